@@ -1,0 +1,28 @@
+# zv_library(NAME DEPS...): a static library made of every .cpp of src/NAME
+# (except main.cpp, which belongs to an executable), linked to DEPS.
+function(zv_library name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX ".*/main\\.cpp$")
+  add_library(zv_${name} STATIC ${sources})
+  target_include_directories(zv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  if(ARGN)
+    target_link_libraries(zv_${name} PUBLIC ${ARGN})
+  endif()
+endfunction()
+
+# zv_test(NAME DEPS...): one test executable made of every .cpp of tests/NAME,
+# registered with CTest case by case. Tests that touch the platform run headless.
+function(zv_test name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(test_${name} PRIVATE ZV_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(test_${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    TEST_PREFIX "${name}.")
+endfunction()

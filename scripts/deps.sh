@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what building and testing Zentavo needs, when it is missing.
+# Debian 12 packages; through sudo when not root.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev
+          libgtest-dev libgmock-dev googletest xvfb xauth)
+if [[ "${ZV_WITH_BENCH:-0}" == 1 ]]; then
+  packages+=(libbenchmark-dev libmuparser-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "installing: ${missing[*]}"
+  sudo=""
+  [[ $(id -u) -ne 0 ]] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test, headless.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh"
+"$root/scripts/build.sh" -DZV_BUILD_TESTS=ON
+export QT_QPA_PLATFORM=offscreen
+cd "${ZV_BUILD_DIR:-$root/build}"
+ctest --output-on-failure -j "${ZV_JOBS:-2}" --timeout 300

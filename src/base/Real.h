@@ -1,0 +1,54 @@
+#pragma once
+// The number types of the whole numeric core: 80-bit extended reals, complex
+// values made of two of them, and points in space. Conversion to int or
+// double happens only at the device-context boundary.
+#include <cstdint>
+#include <limits>
+
+namespace zv {
+
+using Real = long double;
+static_assert(std::numeric_limits<Real>::digits == 64 && std::numeric_limits<Real>::max_exponent == 16384,
+              "Real must be the 80-bit extended format");
+
+struct Complex {
+    Real re = 0;
+    Real im = 0;
+    constexpr Complex() = default;
+    constexpr Complex(Real r, Real i = 0) : re(r), im(i) {}
+    friend constexpr bool operator==(const Complex&, const Complex&) = default;
+};
+
+struct Vec3 {
+    Real x = 0;
+    Real y = 0;
+    Real z = 0;
+};
+
+// Limits of the formula language, computed once at start.
+struct Limits {
+    Real big;      // e^5000: overflow bound of real arithmetic
+    Real small;    // e^-5000: underflow bound of real arithmetic
+    Real pinf;     // e^42: the language's infinity and complex overflow bound
+    Real eps;      // 1e-16: the general zero test
+};
+const Limits& NumericLimits();
+
+inline constexpr Real kEps = 1e-16L;
+inline constexpr Real kCoordEps = 1e-13L;   // equal coordinates, minimum interval widths
+inline constexpr Real kIntegerEps = 1e-9L;  // "is an integer"
+inline constexpr int32_t kIntMax = 2147483647;
+
+// Extended to 32-bit integer: halves toward zero (2.5 -> 2, 2.51 -> 3),
+// saturating at +-2147483647.
+int32_t RoundToInt(Real v);
+
+struct IntegerTest {
+    int32_t n = 0;
+    bool ok = false;
+};
+// ok when the real part is within 1e-9 of an integer of 32-bit range and the
+// imaginary part is within 1e-9 of 0.
+IntegerTest IsInteger(const Complex& c);
+
+}  // namespace zv

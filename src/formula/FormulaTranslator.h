@@ -1,0 +1,72 @@
+#pragma once
+// The formula translator of one graph window: it reads formula text into
+// expression trees, evaluates trees against the window's variable store,
+// differentiates them, and keeps the user's own functions. Everything here is
+// plain C++; the window layer that owns it only forwards.
+#include <string>
+#include <string_view>
+
+#include "base/ErrorCodes.h"
+#include "base/Real.h"
+#include "formula/ExprNode.h"
+#include "formula/UserFunction.h"
+#include "formula/VariableStore.h"
+
+namespace zv {
+
+class FormulaTranslator {
+public:
+    FormulaTranslator();
+
+    // --- window flags used by evaluation ---
+    bool complexMode = false;    // RE, IM, CONJ, one-argument ARG are keywords; I is the unit
+    bool jumpDetection = true;   // enables the jump flag
+    bool jumpFlag = false;       // set by evaluation where a curve must not be joined
+
+    // --- reading formulas ---
+    // On success (0) the tree is in `out`; on any other code `out` is empty.
+    ErrorCode ParseFormula(std::string_view text, Tree& out);
+    // Reads a numeric field: the real part of the formula's value; 0 on error.
+    ErrorCode EvaluateConstantText(std::string_view text, Real& out);
+    ErrorCode EvaluateBoundedInteger(std::string_view text, int32_t low, int32_t high, int32_t& out);
+    // "6.2832@K" yields 6.2832 and 11 (A = 1 .. W = 23); without '@' the index is 0.
+    ErrorCode EvaluateLinkedValue(std::string_view text, Real& out, int& index);
+    // Folds constants after a random test evaluation (the last step of every parse).
+    void SimplifyTree(Tree& tree);
+
+    // --- evaluation ---
+    // True when the node has a value; the value is left in node->value and
+    // every node of the tree holds the value of its own subtree.
+    bool EvaluateTree(ExprNode* node);
+
+    // --- differentiation ---
+    // The simplified derivative of tree with respect to a letter (64..90).
+    Tree Differentiate(const ExprNode* tree, op::Code letter);
+
+    // --- the variable store ---
+    void SetVariable(int slot, Real value);
+    void AddToVariable(int slot, Real delta);
+    Real GetVariable(int slot) const;
+    void SaveStore();
+    void RestoreStore();
+    VariableStore& Store() { return store_; }
+    const VariableStore& Store() const { return store_; }
+
+    // --- user functions ---
+    // 0 or 1000 x field + error (field 1 the name, 2 the formula). `editing`
+    // is the index of the entry being replaced, or -1 for a new one. With
+    // `warn`, `warning` receives 140/141 when X/Y do not occur (added anyway).
+    ErrorCode AddUserFunction(std::string_view name, std::string_view formula, bool ofXOnly, bool warn, int editing,
+                              ErrorCode* warning = nullptr);
+    bool NameInUse(std::string_view name, int leaveOut = -1) const;
+    void ClearUserFunctions() { userFunctions_.clear(); }
+    UserFunctionList& UserFunctions() { return userFunctions_; }
+    const UserFunctionList& UserFunctions() const { return userFunctions_; }
+
+private:
+    VariableStore store_;
+    UserFunctionList userFunctions_;
+    op::Code diffVariable_ = op::kLetterX;
+};
+
+}  // namespace zv
