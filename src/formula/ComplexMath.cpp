@@ -100,9 +100,11 @@ bool CArcsin(const Complex& z, Complex& out) {
 }
 
 bool CArccos(const Complex& z, Complex& out) {
+    // i sqrt(1 - z^2) rather than sqrt(z^2 - 1): the latter puts a cut along
+    // (-1, 1), where arccos is smooth, and flips the sign of the value below it.
     Complex sq, l;
     if (!ComplexMul(z, z, sq)) return false;
-    const Complex root = CSqrt(Complex(sq.re - 1, sq.im));
+    const Complex root = TimesI(CSqrt(Complex(1 - sq.re, -sq.im)));
     if (!CLn(Add(z, root), l)) return false;
     out = TimesMinusI(l);
     return true;
