@@ -102,8 +102,12 @@ bool GammaComplex(const Complex& z0, Complex& out) {
     Complex fc;
     if (!ComplexDiv(Complex(1), Complex(24 * t.re - 0.5L + k.re, 24 * t.im + k.im), fc)) return false;
     fc = Plus(fc, 1);
-    Complex e, pf, g;
-    if (!CExp(l, e) || !ComplexMul(p, fc, pf) || !ComplexDiv(Scale(kSqrtTwoPi, e), pf, g)) return false;
+    // sqrt(2 pi) e^l / (P F) taken through logarithms: e^l alone passes PINF
+    // from Re z = 14.5 on, where gamma itself is still an ordinary number.
+    Complex pf, lnPf, g;
+    if (!ComplexMul(p, fc, pf) || !CLn(pf, lnPf)) return false;
+    if (!CExp(Complex(l.re + kLnSqrtTwoPi - lnPf.re, l.im - lnPf.im), g)) return false;
+    if (std::fabs(g.re) + std::fabs(g.im) > NumericLimits().pinf) return false;
     if (!reflected) {
         out = g;
         return true;
@@ -184,7 +188,7 @@ bool ZetaReal(Real x, Real& out) {
     }
     const Real logSize =
         x * kLn2 + (x - 1) * std::log(kPiL) + std::lgamma(1 - x) + std::log(ZetaByEta(1 - x)) + std::log(std::fabs(sinPart));
-    if (logSize >= 5000) return false;
+    if (!(logSize < 5000)) return false;  // also when the logarithms overflow into inf - inf
     const Real v = std::exp(logSize);
     out = sinPart < 0 ? -v : v;
     return true;

@@ -226,6 +226,15 @@ TEST(SpecialRealMode, CombinatoricsGammaErfGaussZeta) {
     CheckReal(rows);
 }
 
+TEST(NamedConstants, PiAndDegAreTheDoubleValues) {
+    EXPECT_EQ(kPiValue, static_cast<Real>(3.141592653589793));
+    EXPECT_NE(kPiValue, kPi);
+    EXPECT_EQ(kDegValue, static_cast<Real>(0.017453292519943295));
+    EXPECT_TRUE(NearReal(kPhiValue * kPhiValue, kPhiValue + 1, kTight));
+    EXPECT_TRUE(NearReal(PinfValue(), 1.7392749415205010474e18L, 1e-18L));
+    EXPECT_EQ(NinfValue(), -PinfValue());
+}
+
 TEST(ErfTableEntries, MatchKnownValues) {
     struct Entry {
         int k;
@@ -289,6 +298,10 @@ TEST(ComplexMode, ElementaryFunctions) {
          {0.937916662787885050967336979631L, 0.34920566814780486859408038374L}, kGammaTol},
         {"gamma(0.5)", op::kGamma, {}, {0.5L, 0}, true, {kSqrtPi, 0}, kGammaTol},
         {"gamma at the pole -2", op::kGamma, {}, {-2, 0}, false, {}, 0},
+        {"gamma(15) = 14!", op::kGamma, {}, {15, 0}, true, {87178291200.0L, 0}, kGammaTol},
+        {"gamma(14.5 + 3i)", op::kGamma, {}, {14.5L, 3}, true,
+         {-1449435620.61269664342183268873L, 16724526377.9293780862746490548L}, kGammaTol},
+        {"gamma beyond PINF", op::kGamma, {}, {25, 0}, false, {}, 0},
     };
     CheckComplex(rows);
 }
