@@ -139,6 +139,7 @@ constexpr int kEtaTerms = 32;
 
 struct EtaWeights {
     std::array<Real, kEtaTerms + 1> d{};
+    std::array<Real, kEtaTerms> logs{};  // ln(k + 1): e^(-s ln(k+1)) is cheaper than pow
 };
 
 EtaWeights BuildEtaWeights() {
@@ -152,6 +153,7 @@ EtaWeights BuildEtaWeights() {
         sum += term;
         w.d[static_cast<size_t>(i)] = n * sum;
     }
+    for (int k = 0; k < n; ++k) w.logs[static_cast<size_t>(k)] = std::log(static_cast<Real>(k + 1));
     return w;
 }
 
@@ -160,7 +162,8 @@ Real Eta(Real s) {
     const Real dn = w.d[kEtaTerms];
     Real acc = 0;
     for (int k = 0; k < kEtaTerms; ++k) {
-        const Real term = (w.d[static_cast<size_t>(k)] - dn) * std::pow(static_cast<Real>(k + 1), -s);
+        const size_t i = static_cast<size_t>(k);
+        const Real term = (w.d[i] - dn) * std::exp(-s * w.logs[i]);
         acc += (k % 2 == 0) ? term : -term;
     }
     return -acc / dn;
