@@ -21,9 +21,9 @@ bool ExpPair(const Complex& z, Complex& plus, Complex& minus) {
 }  // namespace
 
 Real ArgOf(Real x, Real y) {
-    if (std::fabs(x) < kEps) return y < 0 ? -kPiL / 2 : kPiL / 2;
+    if (std::fabs(x) < kEps) return y < 0 ? -kPiExact / 2 : kPiExact / 2;
     const Real a = std::atan(y / x);
-    if (x < 0) return y < 0 ? a - kPiL : a + kPiL;
+    if (x < 0) return y < 0 ? a - kPiExact : a + kPiExact;
     return a;
 }
 
@@ -121,7 +121,7 @@ bool CArctan(const Complex& z, Complex& out) {
 bool CArccot(const Complex& z, Complex& out) {
     Complex a;
     if (!CArctan(z, a)) return false;
-    out = Complex(kPiL / 2 - a.re, -a.im);
+    out = Complex(kPiExact / 2 - a.re, -a.im);
     return true;
 }
 

@@ -39,9 +39,9 @@ bool GammaReal(Real x, Real& out) {
     bool reflected = false;
     Real f = 0;
     if (x < 0) {
-        const Real s = std::sin(kPiL * x);
+        const Real s = std::sin(kPiExact * x);
         if (std::fabs(s) < kEps || x - std::floor(x) < 1e-13L) return false;
-        f = kPiL * (1 - x) / s;
+        f = kPiExact * (1 - x) / s;
         x = 2 - x;
         reflected = true;
     }
@@ -80,9 +80,9 @@ bool GammaComplex(const Complex& z0, Complex& out) {
     Complex f;
     if (z.re < 0) {
         Complex s;
-        if (!CSin(Scale(kPiL, z), s)) return false;
+        if (!CSin(Scale(kPiExact, z), s)) return false;
         if (std::fabs(s.re) + std::fabs(s.im) < kEps) return false;
-        if (!ComplexDiv(Scale(kPiL, Complex(1 - z.re, -z.im)), s, f)) return false;
+        if (!ComplexDiv(Scale(kPiExact, Complex(1 - z.re, -z.im)), s, f)) return false;
         z = Complex(2 - z.re, -z.im);
         reflected = true;
     }
@@ -184,13 +184,13 @@ bool ZetaReal(Real x, Real& out) {
     // The functional equation: zeta(x) = 2^x pi^(x-1) sin(pi x/2) Gamma(1-x) zeta(1-x),
     // in logarithms because Gamma(1-x) leaves the extended range long before zeta does.
     const Real r = std::fmod(x, 4.0L);  // exact, keeps sin(pi x/2) accurate for large |x|
-    const Real sinPart = std::sin(kPiL * r / 2);
+    const Real sinPart = std::sin(kPiExact * r / 2);
     if (x == std::floor(x) && std::fmod(x, 2.0L) == 0) {
         out = 0;  // the trivial zeros
         return true;
     }
     const Real logSize =
-        x * kLn2 + (x - 1) * std::log(kPiL) + std::lgamma(1 - x) + std::log(ZetaByEta(1 - x)) + std::log(std::fabs(sinPart));
+        x * kLn2 + (x - 1) * std::log(kPiExact) + std::lgamma(1 - x) + std::log(ZetaByEta(1 - x)) + std::log(std::fabs(sinPart));
     if (!(logSize < 5000)) return false;  // also when the logarithms overflow into inf - inf
     const Real v = std::exp(logSize);
     out = sinPart < 0 ? -v : v;
