@@ -30,7 +30,8 @@ void RepairAxesSettings(AxesSettings& s) {
     KeepWithin<uint8_t>(s.suffixChar, 33, 255, d.suffixChar);
     KeepWithin<uint8_t>(s.minusChar, 32, 255, d.minusChar);
     KeepWithin<int16_t>(s.polarSectors, 4, 100, d.polarSectors);
-    KeepWithin<int16_t>(s.maxTicks, 1, 32767, d.maxTicks);
+    // Grid dots go up to the square of this; a thousand per axis is plenty.
+    KeepWithin<int16_t>(s.maxTicks, 1, 1000, d.maxTicks);
     KeepWithin<int16_t>(s.tickSize, 0, 32767, d.tickSize);
     KeepWithin<int16_t>(s.tickSize07, 0, 32767, d.tickSize07);
     KeepWithin<int16_t>(s.arrowSize, 0, 32767, d.arrowSize);
