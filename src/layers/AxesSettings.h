@@ -39,6 +39,8 @@ struct AxisTicks {
     int16_t decimals = 1;  // mod 10: decimals of the labels; 10 added when they carry the suffix
     int16_t frequency = 1; // a label every n-th tick
     bool piLabels = false;
+
+    friend bool operator==(const AxisTicks&, const AxisTicks&) = default;
 };
 
 struct AxesSettings {
@@ -84,6 +86,8 @@ struct AxesSettings {
     Real rangeYHi = 0;
 
     bool OnlyQuadrantI() const { return gridFlags % 32 == 17; }
+
+    friend bool operator==(const AxesSettings&, const AxesSettings&) = default;
 };
 
 // Puts every value read from a file back into the range its dialog accepts,

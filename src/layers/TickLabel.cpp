@@ -1,26 +1,18 @@
 #include "layers/TickLabel.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <numbers>
 #include <numeric>
+
+#include "layers/FixedText.h"
 
 namespace zv {
 namespace {
 
 constexpr int32_t kLargestPiDenominator = 100;
 constexpr Real kPiMatch = 0.005L;
-
-// Numbers are written with a decimal point whatever the process locale says.
-void UseDecimalPoint(std::string& text) {
-    const char* point = std::localeconv()->decimal_point;
-    if (point == nullptr || std::strcmp(point, ".") == 0 || *point == '\0') return;
-    const std::size_t at = text.find(point);
-    if (at != std::string::npos) text.replace(at, std::strlen(point), ".");
-}
 
 // A value that rounds to zero reads "0.0", never "-0.0".
 void DropMinusOfZero(std::string& text) {
@@ -30,17 +22,14 @@ void DropMinusOfZero(std::string& text) {
 }
 
 std::string Decimal(Real v, int decimals) {
-    char buf[128];
+    std::string text;
     if (decimals > 0) {
-        std::snprintf(buf, sizeof buf, "%*.*Lf", decimals + 2, decimals, v);
+        text = FixedText(v, decimals + 2, decimals);
     } else {
         const Real whole = std::trunc(v);
         const Real limit = kIntMax;
-        const int32_t n = std::isnan(whole) ? 0 : static_cast<int32_t>(std::clamp(whole, -limit, limit));
-        std::snprintf(buf, sizeof buf, "%d", n);
+        text = std::to_string(std::isnan(whole) ? 0 : static_cast<int32_t>(std::clamp(whole, -limit, limit)));
     }
-    std::string text = buf;
-    UseDecimalPoint(text);
     DropMinusOfZero(text);
     return text;
 }
