@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "layers/FixedText.h"
+
 namespace zv {
 namespace {
 
@@ -141,6 +143,8 @@ ErrorCode ViewModel::SetPanPercent(Real percent) {
     panFraction_ = percent * 0.01L;
     return err::kOk;
 }
+
+std::string ViewModel::PanPercentText() const { return FixedText(100 * panFraction_, 4, 2); }
 
 ViewDialogFields ViewModel::DialogFields() const {
     const ViewRect& v = map_.View();

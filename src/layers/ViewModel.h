@@ -6,6 +6,7 @@
 // the view changed, and the window then marks its document changed and
 // redraws.
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "base/ErrorCodes.h"
@@ -88,6 +89,8 @@ public:
     // finite); the old value then stays.
     ErrorCode SetZoomFactor(Real factor);
     ErrorCode SetPanPercent(Real percent);
+    // The pan fraction as the percentage its dialog shows.
+    std::string PanPercentText() const;
 
     ViewDialogFields DialogFields() const;
     // "aplicar" of the view dialog with the numbers already read. kOk with
