@@ -41,6 +41,8 @@ private:
 }  // namespace
 
 bool ClipSegment(WorldPoint& p, WorldPoint& q, const WorldRect& r, bool infiniteLine) {
+    // An undefined or infinite end has no direction to follow.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(q.x) || !std::isfinite(q.y)) return false;
     const bool pIn = Inside(p, r);
     const bool qIn = Inside(q, r);
     if (pIn && qIn && !infiniteLine) return true;

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "RealCheck.h"
 
 namespace {
 
 using zv::WorldPoint;
+
+constexpr zv::Real kNan = std::numeric_limits<zv::Real>::quiet_NaN();
+constexpr zv::Real kInf = std::numeric_limits<zv::Real>::infinity();
 
 struct Row {
     const char* name;
@@ -37,13 +43,15 @@ TEST(ClipSegment, CutsToTheRectangle) {
         {"line through an inside piece", {2, 2}, {3, 3}, true, true, {0, 0}, {10, 10}},
         {"line through an outside piece", {20, 5}, {21, 5}, true, true, {0, 5}, {10, 5}},
         {"line missing the rectangle", {20, -5}, {21, -5}, true, false, {}, {}},
+        {"undefined end", {kNan, 5}, {5, 5}, false, false, {}, {}},
+        {"infinite end", {5, 5}, {kInf, 5}, false, false, {}, {}},
     };
     for (const Row& row : rows) {
         WorldPoint p = row.p;
         WorldPoint q = row.q;
         ASSERT_EQ(zv::ClipSegment(p, q, r, row.infiniteLine), row.visible) << row.name;
         if (!row.visible) {
-            EXPECT_EQ(p.x, row.p.x) << row.name << ": untouched when invisible";
+            EXPECT_TRUE(p.x == row.p.x || (std::isnan(p.x) && std::isnan(row.p.x))) << row.name << ": untouched when invisible";
             continue;
         }
         EXPECT_REAL_NEAR(p.x, row.expectP.x, 1e-15L) << row.name;
