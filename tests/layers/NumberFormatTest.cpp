@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdio>
 #include <limits>
+#include <locale>
 #include <string>
 
 namespace {
@@ -84,6 +85,22 @@ TEST(NumberFormat, IgnoresTheLocale) {
     const std::string text = zv::FormatNumber(0.5L, zv::NumberFormat{});
     std::setlocale(LC_NUMERIC, saved.c_str());
     EXPECT_EQ(text, "0.50000");
+}
+
+// A numeric locale of the kind a Spanish desktop sets: decimal comma, dot grouping.
+struct CommaPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(NumberFormat, IgnoresTheProgramWideStreamLocale) {
+    const std::locale saved = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+    const std::string fixed = zv::FormatFixed(1234567.5L, 0, 2);
+    const std::string scientific = zv::FormatScientific(1234567.5L, 2);
+    std::locale::global(saved);
+    EXPECT_EQ(fixed, "1234567.50");
+    EXPECT_EQ(scientific, "1.23*10^06");
 }
 
 TEST(NumberFormat, DialogResults) {
