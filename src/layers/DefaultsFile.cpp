@@ -108,4 +108,13 @@ ErrorCode WriteDefaults(const std::filesystem::path& directory, int32_t ownKind,
     return err::kOk;
 }
 
+WindowPlacement BuiltInPlacement(RandomSource& random, int screenWidth, int captionPlusMenuHeight) {
+    WindowPlacement p;
+    p.x = random.Next() % 80;
+    p.y = captionPlusMenuHeight + random.Next() % 30;
+    p.width = screenWidth / 2;
+    p.height = screenWidth / 2;
+    return p;
+}
+
 }  // namespace zv

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/ErrorCodes.h"
+#include "base/Random.h"
 #include "layers/SlotArrays.h"
 #include "layers/WindowStateHeader.h"
 
@@ -81,5 +82,11 @@ bool ReadDefaults(const std::filesystem::path& directory, int32_t ownKind, Defau
 // is set. The file is replaced only when it was written completely.
 ErrorCode WriteDefaults(const std::filesystem::path& directory, int32_t ownKind, const DefaultsFileFlags& flags,
                         DefaultsContents& contents, const ItemColourSlots& itemColours);
+
+// The placement of a window that read no defaults file: a little to the
+// right of the screen's left edge and below a caption and menu bar, by a
+// random amount so that new windows do not hide each other exactly, and half
+// the screen width wide and high.
+WindowPlacement BuiltInPlacement(RandomSource& random, int screenWidth, int captionPlusMenuHeight);
 
 }  // namespace zv

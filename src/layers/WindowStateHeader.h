@@ -42,6 +42,10 @@ struct WindowState {
     ColourTable colours;
 };
 
+// The kind code a header is written with: the one asked for, or the
+// window's own when the caller asks for a code below 1.
+constexpr int32_t HeaderKindCode(int32_t requested, int32_t own) { return requested < 1 ? own : requested; }
+
 // Writes the 1 102 bytes with format version 19. Print lengths are stored
 // as hundredths of an inch, rounded as pixels are.
 void WriteWindowStateHeader(BinaryWriter& out, int32_t kindCode, const WindowState& state);

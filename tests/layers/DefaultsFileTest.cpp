@@ -311,6 +311,24 @@ TEST_F(DefaultsFile, AnimationDelayAndItemColoursTravelInTheFirstSlots) {
     EXPECT_EQ(theirs, mine);
 }
 
+TEST(BuiltInPlacement, StaysNearTheTopLeftWithHalfTheScreenWidth) {
+    zv::RandomSource random(7);
+    bool someX = false, someY = false;
+    for (int i = 0; i < 200; ++i) {
+        const zv::WindowPlacement p = zv::BuiltInPlacement(random, 1600, 40);
+        EXPECT_GE(p.x, 0);
+        EXPECT_LE(p.x, 79);
+        EXPECT_GE(p.y, 40);
+        EXPECT_LE(p.y, 69);
+        EXPECT_EQ(p.width, 800);
+        EXPECT_EQ(p.height, 800);
+        EXPECT_FALSE(p.maximised);
+        someX = someX || p.x > 40;
+        someY = someY || p.y > 55;
+    }
+    EXPECT_TRUE(someX && someY) << "the offsets vary";
+}
+
 TEST(ItemColourSlots, UnpackingRepairsWhatTheWindowCannotUse) {
     struct Case {
         const char* name;

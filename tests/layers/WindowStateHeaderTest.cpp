@@ -121,6 +121,12 @@ TEST(WindowStateHeader, RoundTripsByteForByte) {
     EXPECT_EQ(back.roles.index[14], 54);
 }
 
+TEST(WindowStateHeader, KindCodeBelowOneMeansTheWindowsOwn) {
+    EXPECT_EQ(zv::HeaderKindCode(0, zv::kPlot3Kind), zv::kPlot3Kind);
+    EXPECT_EQ(zv::HeaderKindCode(-1, zv::kPlot2Kind), zv::kPlot2Kind);
+    EXPECT_EQ(zv::HeaderKindCode(zv::kPlanetsKind, zv::kPlot2Kind), zv::kPlanetsKind);
+}
+
 TEST(WindowStateHeader, AnotherKindIsRefusedAndChangesNothing) {
     struct Case {
         const char* name;
