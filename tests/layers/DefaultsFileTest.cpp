@@ -311,6 +311,31 @@ TEST_F(DefaultsFile, AnimationDelayAndItemColoursTravelInTheFirstSlots) {
     EXPECT_EQ(theirs, mine);
 }
 
+TEST(DefaultsLayout, DamagedBytesAreReadOrRefusedNeverOverrun) {
+    const Bytes whole = Packed(VariedContents());
+    zv::RandomSource random(12345);
+    int refused = 0;
+    for (int round = 0; round < 400; ++round) {
+        Bytes b = whole;
+        const int flips = 1 + random.Next() % 8;
+        for (int i = 0; i < flips; ++i) {
+            // Mostly the counts and stamps of the header, sometimes anywhere.
+            const std::size_t at = random.Next() % 2 ? 32 + random.Next() % 48 : random.Next() % b.size();
+            b[at] = static_cast<uint8_t>(random.Next());
+        }
+        if (random.Next() % 4 == 0) b.resize(random.Next() % b.size());
+        zv::DefaultsContents contents;
+        if (zv::UnpackDefaults(b, zv::kPlot2Kind, contents)) {
+            for (int16_t role : contents.state.roles.index) EXPECT_TRUE(zv::ColourTable::ValidIndex(role));
+            EXPECT_EQ(Packed(contents).size(), 2303u);
+        } else {
+            ++refused;
+            EXPECT_EQ(Packed(contents), Packed(zv::DefaultsContents{}));
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
 TEST(BuiltInPlacement, StaysNearTheTopLeftWithHalfTheScreenWidth) {
     zv::RandomSource random(7);
     bool someX = false, someY = false;
