@@ -1,4 +1,4 @@
-// The last step of every parse: integer powers, reciprocal functions and
+// The last stage of every parse: integer powers, reciprocal functions and
 // constant folding, decided by a test evaluation at random points.
 #include <cmath>
 
