@@ -143,11 +143,15 @@ TEST_F(FrameStateFile, DirectoryInItsPlaceIsNeitherReadNorWritten) {
     EXPECT_TRUE(fs::is_directory(path_));
 }
 
-TEST_F(FrameStateFile, UnwritableDirectoryIsReportedNotThrown) {
+TEST_F(FrameStateFile, MissingDirectoryIsReportedNotThrown) {
+    EXPECT_FALSE(WriteFrameStateFile((dir_ / "missing" / "zv.ini").string(), Sample()));
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+TEST_F(FrameStateFile, ReadOnlyDirectoryIsReportedNotThrown) {
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
     if (std::ofstream(dir_ / "probe")) GTEST_SKIP() << "running with rights that ignore permissions";
     EXPECT_FALSE(WriteFrameStateFile(path_, Sample()));
-    EXPECT_FALSE(WriteFrameStateFile((dir_ / "missing" / "zv.ini").string(), Sample()));
 }
 
 struct RepairCase {
