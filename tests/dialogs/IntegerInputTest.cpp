@@ -1,4 +1,5 @@
 #include "dialogs/IntegerInput.h"
+#include "formula/FormulaTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -59,5 +60,45 @@ INSTANTIATE_TEST_SUITE_P(
                       InputCase{"RoundedOutOfRange", true, "10.6", 1, 10, 17, 11},
                       InputCase{"UnreadableKeepsValue", true, "xyz", 1, 10, 1, 42}),
     [](const ::testing::TestParamInfo<InputCase>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+using namespace zv;
+
+// The same rules with the program's own formula reader.
+struct FormulaCase {
+    std::string name;
+    std::string text;
+    ErrorCode code;      // 0, 17, or -1 for "some reading error"
+    int32_t value;
+};
+
+class IntegerInputFormula : public ::testing::TestWithParam<FormulaCase> {};
+
+TEST_P(IntegerInputFormula, TypedFormulaIsEvaluatedThenRounded) {
+    const FormulaCase& c = GetParam();
+    FormulaTranslator translator;
+    const ConstantReader read = [&](std::string_view t, Real& out) { return translator.EvaluateConstantText(t, out); };
+    int32_t value = 42;
+    const ErrorCode code = ReadIntegerInput(true, c.text, 1, 100, value, read);
+    if (c.code < 0) {
+        EXPECT_NE(code, 0);
+        EXPECT_NE(code, 17);
+    } else {
+        EXPECT_EQ(code, c.code);
+    }
+    EXPECT_EQ(value, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IntegerInputFormula,
+                         ::testing::Values(FormulaCase{"Product", "2*3", 0, 6},
+                                           FormulaCase{"TwoPi", "2pi", 0, 6},
+                                           FormulaCase{"SquareOfRoot", "sqrt(50)^2", 0, 50},
+                                           FormulaCase{"OutOfRangeStored", "10^3", 17, 1000},
+                                           FormulaCase{"NegativeStored", "-5", 17, -5},
+                                           FormulaCase{"SyntaxErrorKeepsValue", "3+*", -1, 42}),
+                         [](const ::testing::TestParamInfo<FormulaCase>& info) { return info.param.name; });
 
 }  // namespace
