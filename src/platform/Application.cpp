@@ -175,8 +175,9 @@ Application& EnsureApplication() {
     static int argc = 1;
     static char name[] = "zentavo";
     static char* argv[] = {name, nullptr};
-    static Application app(argc, argv);
-    return app;
+    // Kept to the end of the process: the toolkit must outlive every static.
+    static Application* app = new Application(argc, argv);
+    return *app;
 }
 
 namespace qt {
