@@ -61,11 +61,29 @@ void Window::Impl::BuildMenu(const res::MenuResource& menu) {
             }
         };
     for (const res::MenuEntry& top : menu.bar) {
-        QMenu* m = bar->addMenu(qt::ToQ(top.text));
-        topMenus.push_back(m);
-        items[m->menuAction()] = {0, top.text, top.rightText, nullptr};
-        QObject::connect(m, &QMenu::aboutToShow, frame, [this] { ApplyMenuStates(); });
-        if (top.kind == res::MenuEntry::Kind::Popup) fill(m, top.children);
+        switch (top.kind) {
+            case res::MenuEntry::Kind::Popup: {
+                QMenu* m = bar->addMenu(qt::ToQ(top.text));
+                topMenus.push_back(m);
+                items[m->menuAction()] = {0, top.text, top.rightText, nullptr};
+                QObject::connect(m, &QMenu::aboutToShow, frame, [this] { ApplyMenuStates(); });
+                fill(m, top.children);
+                break;
+            }
+            case res::MenuEntry::Kind::Item: {
+                // An item right on the bar ("A&yuda", "&Cerrar") runs its command at once.
+                QAction* a = bar->addAction(ItemText(top.text, top.rightText));
+                topMenus.push_back(nullptr);
+                items[a] = {top.command, top.text, top.rightText, nullptr};
+                int id = top.command;
+                QObject::connect(a, &QAction::triggered, frame, [this, id] { DispatchCommand(id); });
+                break;
+            }
+            case res::MenuEntry::Kind::Separator:
+                bar->addSeparator();
+                topMenus.push_back(nullptr);
+                break;
+        }
     }
     ApplyMenuStates();
 }
@@ -155,6 +173,7 @@ bool Window::InsertMenuItem(int beforeCommand, int command, const std::string& t
 bool Window::AppendMenuItem(int popupIndex, int command, const std::string& text) {
     if (popupIndex < 0 || popupIndex >= static_cast<int>(impl_->topMenus.size())) return false;
     QMenu* menu = impl_->topMenus[popupIndex];
+    if (!menu) return false;
     QAction* a = menu->addAction(ItemText(text, {}));
     impl_->items[a] = {command, text, {}, menu};
     QObject::connect(a, &QAction::triggered, impl_->frame, [impl = impl_.get(), command] { impl->DispatchCommand(command); });
