@@ -22,7 +22,6 @@ int TPlot::Run() {
         delete frame;
         return 1;
     }
-    app_.SetHandOverHandler([frame](const std::string& path) { frame->HandleInstanceMessage(path); });
     frame->Show();
     const int code = app_.Run(frame);
     app_.StopInstanceChannel();

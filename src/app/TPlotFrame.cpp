@@ -2,7 +2,9 @@
 
 #include "app/AboutText.h"
 #include "base/Random.h"
+#include "dialogs/HelpText.h"
 #include "dialogs/MessageDialogs.h"
+#include "platform/Application.h"
 #include "platform/Dialog.h"
 #include "platform/Settings.h"
 #include "platform/TopLevel.h"
@@ -14,8 +16,6 @@ namespace {
 
 constexpr int kHelpTitle = 297;     // "ayuda zentavo"
 constexpr int kAboutTitle = 298;    // "acerca de Zentavo"
-constexpr const char* kHelpResource = "PROGHELP";
-constexpr const char* kHelpEnd = "???";
 
 bool IsLaunchCommand(int id) {
     return id == cmd::kNew2D || id == cmd::kNew3D || id == cmd::kNewGuess || id == cmd::kNewMappingXY ||
@@ -33,6 +33,8 @@ std::string TPlotFrame::StateFilePath() { return platform::SettingsDirectory() +
 
 void TPlotFrame::SetupWindow() {
     SetProperty(kInstanceProperty, 1);
+    if (platform::Application* app = platform::Application::Instance())
+        app->SetHandOverHandler([this](const std::string& path) { HandleInstanceMessage(path); });
     maximisePending_ = false;
     if (ReadFrameStateFile(StateFilePath(), state_)) maximisePending_ = state_.rect.maximised != 0;
     const platform::Size screen = platform::ScreenSize();
@@ -97,11 +99,14 @@ void TPlotFrame::OnPaint(platform::DC&) {
 }
 
 void TPlotFrame::OnDestroy() {
+    // The platform keeps the rectangle of the normal state, also while maximised.
     const platform::Placement p = NormalPlacement();
     FrameState saved = state_;
     saved.rect = {p.x, p.y, p.width, p.height, static_cast<uint8_t>(p.maximised ? 1 : 0)};
     WriteFrameStateFile(StateFilePath(), saved);  // an unwritable file is skipped silently
     RemoveProperty(kInstanceProperty);
+    // Hand-overs arriving from now on wait for no one.
+    if (platform::Application* app = platform::Application::Instance()) app->SetHandOverHandler(nullptr);
 }
 
 void TPlotFrame::OnFilesDropped(const std::vector<std::string>& paths) {
@@ -123,13 +128,12 @@ void TPlotFrame::HandleInstanceMessage(const std::string& path) {
 }
 
 void TPlotFrame::ShowHelp() {
-    const std::string* help = res::FindText(kHelpResource);
-    if (!help) {
-        ShowError(this, err::kNoSePuedeAbrir);
+    std::string text;
+    if (const ErrorCode code = LoadHelpText(helpResource_, text); code != err::kOk) {
+        ShowError(this, code);
         return;
     }
-    std::string text = *help;
-    if (const size_t end = text.find(kHelpEnd); end != std::string::npos) text.resize(end);
+    // No text window exists yet; the platform's message box shows the text meanwhile.
     platform::MessageBox(this, res::String(kHelpTitle), text);
 }
 

@@ -42,6 +42,9 @@ public:
     // A document handed over by a second start of the program.
     void HandleInstanceMessage(const std::string& path);
 
+    // The help text resource of command 354 (tests point it elsewhere).
+    void SetHelpResource(std::string name) { helpResource_ = std::move(name); }
+
     // Where the frame keeps its state between runs.
     static std::string StateFilePath();
 
@@ -63,6 +66,7 @@ private:
     FrameState state_;
     bool maximisePending_ = false;
     std::string startupDocument_;
+    std::string helpResource_ = "PROGHELP";
 };
 
 }  // namespace zv

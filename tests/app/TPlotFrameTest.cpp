@@ -340,3 +340,38 @@ TEST_F(FrameTest, AboutShowsTheAboutTextTitledAcercaDe) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace zv;
+
+TEST_F(FrameTest, MissingHelpResourceShowsError11) {
+    TPlotFrame* f = MakeFrame();
+    f->SetHelpResource("NOHAYTAL");
+    script_.AnswerMessageBox(1);
+    EXPECT_TRUE(f->Command(354));
+    ASSERT_EQ(script_.Messages().size(), 1u);
+    EXPECT_EQ(script_.Messages()[0].caption, "hmm ...");
+    EXPECT_EQ(script_.Messages()[0].text, "no se puede abrir el archivo");
+}
+
+TEST_F(FrameTest, ClosingWhileMaximisedStoresTheNormalRectangleAndTheFlag) {
+    WriteIni({{150, 60, 500, 300, 0}, {false, true}});
+    TPlotFrame* f = MakeFrame();
+    f->Show();
+    const platform::Placement normal = f->NormalPlacement();
+    f->Maximise();
+    ASSERT_TRUE(f->IsMaximised());
+    CloseFrame();
+    FrameState read;
+    ASSERT_TRUE(ReadFrameStateFile(IniPath(), read));
+    EXPECT_EQ(read.rect.maximised, 1);
+    // The normal rectangle, not the maximised one. The headless platform may
+    // shift the frame by its border width while maximising.
+    EXPECT_EQ(read.rect.width, normal.width);
+    EXPECT_EQ(read.rect.height, normal.height);
+    EXPECT_NEAR(read.rect.x, normal.x, 4);
+    EXPECT_NEAR(read.rect.y, normal.y, 4);
+}
+
+}  // namespace
