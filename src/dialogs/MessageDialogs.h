@@ -28,8 +28,8 @@ protected:
     bool OnButton(int id) override;
 
 private:
-    const std::string& caption_;
-    const std::string& message_;
+    std::string caption_;
+    std::string message_;
 };
 
 // Shows a message dialog and returns its answer (1, 2, 6 or 7).
