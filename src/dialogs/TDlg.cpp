@@ -16,6 +16,11 @@ void TDlg::HideDialog() {
     hidden_ = true;
 }
 
+void TDlg::ShowDialog() {
+    Show();
+    hidden_ = false;
+}
+
 void TDlg::SetupWindow() {
     const platform::Rect owner = OwnerRect();
     const platform::Size screen = platform::ScreenSize();

@@ -18,6 +18,8 @@ public:
 
     // Modeless dialogs are hidden by their close command, not destroyed.
     void HideDialog();
+    // Brings a hidden modeless dialog back (its owner refreshes the fields).
+    void ShowDialog();
     bool IsHidden() const { return hidden_; }
 
 protected:

@@ -110,6 +110,9 @@ TEST_F(TDlgPlacement, ModelessDialogHidesInsteadOfClosing) {
     EXPECT_TRUE(dialog.IsHidden());
     EXPECT_FALSE(dialog.IsVisible());
     EXPECT_TRUE(dialog.IsCreated());
+    dialog.ShowDialog();
+    EXPECT_FALSE(dialog.IsHidden());
+    EXPECT_TRUE(dialog.IsVisible());
 }
 
 }  // namespace
