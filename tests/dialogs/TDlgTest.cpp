@@ -101,18 +101,27 @@ TEST_F(TDlgPlacement, PositionMemoryIsFilledThenReused) {
     EXPECT_EQ(again.top, 222);
 }
 
-TEST_F(TDlgPlacement, ModelessDialogHidesInsteadOfClosing) {
-    TDlg dialog(owner, "ONEINPUT");
-    ASSERT_TRUE(dialog.Create());
-    dialog.Show();
-    EXPECT_FALSE(dialog.IsHidden());
-    dialog.HideDialog();
-    EXPECT_TRUE(dialog.IsHidden());
-    EXPECT_FALSE(dialog.IsVisible());
-    EXPECT_TRUE(dialog.IsCreated());
-    dialog.ShowDialog();
-    EXPECT_FALSE(dialog.IsHidden());
-    EXPECT_TRUE(dialog.IsVisible());
+// Without a test script, so that a modeless dialog really shows.
+TEST(TDlgModeless, HidesInsteadOfClosingAndComesBack) {
+    platform::EnsureApplication();
+    auto* owner = new platform::Window(nullptr, "dueño");
+    ASSERT_TRUE(owner->Create());
+    owner->Show();
+    {
+        TDlg dialog(owner, "ONEINPUT");
+        ASSERT_TRUE(dialog.Create());
+        dialog.Show();
+        EXPECT_FALSE(dialog.IsHidden());
+        EXPECT_TRUE(dialog.IsVisible());
+        dialog.HideDialog();
+        EXPECT_TRUE(dialog.IsHidden());
+        EXPECT_FALSE(dialog.IsVisible());
+        EXPECT_TRUE(dialog.IsCreated());
+        dialog.ShowDialog();
+        EXPECT_FALSE(dialog.IsHidden());
+        EXPECT_TRUE(dialog.IsVisible());
+    }
+    owner->Destroy();
 }
 
 }  // namespace
