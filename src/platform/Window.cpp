@@ -45,7 +45,11 @@ int CaptionHeight() {
 
 int MenuHeight() {
     EnsureApplication();
-    static int height = QMenuBar().sizeHint().height();
+    static int height = [] {
+        QMenuBar bar;
+        bar.addMenu("&X");
+        return std::max(bar.sizeHint().height(), bar.fontMetrics().height() + 4);
+    }();
     return height;
 }
 
@@ -146,6 +150,8 @@ void Window::Impl::DestroyNow() {
     timers.clear();
     if (created) self->OnDestroy();
     if (frame) {
+        // The owner of a window closed by itself becomes the active window.
+        if (owner && owner->impl_->frame && frame->isActiveWindow()) owner->impl_->frame->activateWindow();
         frame->hide();
         frame->impl = nullptr;
         client->impl = nullptr;

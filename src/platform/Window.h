@@ -127,6 +127,8 @@ public:
 
     // Routes a command as a menu choice would; false when nothing handles it.
     bool Command(int id);
+    // Queues the command; it runs from the event loop.
+    void PostCommand(int id);
 
     // ---- client area ----
     void SetBackground(ColorRef color);
