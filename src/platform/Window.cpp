@@ -406,16 +406,20 @@ QKeyEvent MakeKeyEvent(int key, unsigned modifiers) {
 }
 }  // namespace
 
+QObject* Window::Impl::KeyTarget() const {
+    return editor ? static_cast<QObject*>(editor) : static_cast<QObject*>(client);
+}
+
 void Window::SendKey(int key, unsigned modifiers) {
     if (!Create()) return;
     QKeyEvent e = MakeKeyEvent(key, modifiers);
-    QCoreApplication::sendEvent(impl_->client, &e);
+    QCoreApplication::sendEvent(impl_->KeyTarget(), &e);
 }
 
 void Window::PostKey(int key, unsigned modifiers) {
     if (!Create()) return;
     QKeyEvent e = MakeKeyEvent(key, modifiers);
-    QCoreApplication::postEvent(impl_->client, e.clone());
+    QCoreApplication::postEvent(impl_->KeyTarget(), e.clone());
 }
 
 void Window::SendMouse(MouseEvent event, bool down) {
