@@ -238,7 +238,7 @@ bool Window::IsMinimised() const { return impl_->frame && (impl_->frame->windowS
 void Window::BringToFront() {
     if (!impl_->frame) return;
     if (IsMinimised()) impl_->frame->showNormal();
-    impl_->frame->raise();
+    if (QGuiApplication::platformName() != "offscreen") impl_->frame->raise();
     impl_->frame->activateWindow();
 }
 
