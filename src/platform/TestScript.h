@@ -84,6 +84,8 @@ public:
     // The script's own clipboard.
     std::optional<std::string> clipboardText;
     std::optional<Image> clipboardImage;
+    // Pages printed while the script is installed.
+    std::vector<Image> printedPages;
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
 
