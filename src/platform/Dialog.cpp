@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include "platform/TestScript.h"
 #include "platform/Window.h"
 #include "platform/qt/DialogImpl.h"
+#include "platform/qt/KeyMap.h"
 #include "platform/qt/Text.h"
 
 namespace zv::platform {
@@ -134,7 +136,7 @@ void Dialog::Show() {
     if (!Create()) return;
     if (TestScript::Current()) return;  // headless: modeless dialogs stay off screen
     impl_->widget->show();
-    impl_->widget->raise();
+    if (QGuiApplication::platformName() != "offscreen") impl_->widget->raise();
 }
 
 void Dialog::Hide() {
@@ -153,6 +155,18 @@ void Dialog::EndDialog(int code) {
 }
 
 void Dialog::PressButton(int id) { impl_->Press(id); }
+
+void Dialog::PostButton(int id) {
+    if (!impl_->widget) return;
+    QMetaObject::invokeMethod(impl_->widget, [impl = impl_.get(), id] { impl->Press(id); }, Qt::QueuedConnection);
+}
+
+void Dialog::SendKey(int key, unsigned modifiers) {
+    if (!impl_->widget) return;
+    QKeyEvent e(QEvent::KeyPress, qt::QtKey(key), qt::QtModifiers(modifiers));
+    QWidget* target = impl_->widget->focusWidget() ? impl_->widget->focusWidget() : impl_->widget.data();
+    QCoreApplication::sendEvent(target, &e);
+}
 
 void Dialog::Impl::Press(int id) {
     ++buttonDepth;

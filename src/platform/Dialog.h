@@ -61,6 +61,10 @@ public:
     void EndDialog(int code);
     // Presses a button as a click would (OnButton decides).
     void PressButton(int id);
+    // Queues a press; it happens from the event loop (a running Execute included).
+    void PostButton(int id);
+    // A key press on the dialog as the keyboard gives it (Escape, Enter ...).
+    void SendKey(int key, unsigned modifiers = 0);
 
     // ---- caption, place and size ----
     void SetCaption(const std::string& caption);

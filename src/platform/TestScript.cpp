@@ -14,17 +14,25 @@ TestScript::~TestScript() { g_current = previous_; }
 TestScript* TestScript::Current() { return g_current; }
 
 TestScript& TestScript::OnDialog(const std::string& templateName, DialogStep step) {
-    steps_.push_back({StepKind::Dialog, templateName, std::move(step), 0, {}});
+    steps_.push_back({StepKind::Dialog, templateName, std::move(step), 0, {}, {}});
     return *this;
 }
 
 TestScript& TestScript::AnswerMessageBox(int answer) {
-    steps_.push_back({StepKind::MessageBox, {}, {}, answer, {}});
+    steps_.push_back({StepKind::MessageBox, {}, {}, answer, {}, {}});
     return *this;
 }
 
 TestScript& TestScript::AnswerFileDialog(const std::string& path) {
-    steps_.push_back({StepKind::FileDialog, {}, {}, 0, path});
+    steps_.push_back({StepKind::FileDialog, {}, {}, 0, path, {}});
+    return *this;
+}
+
+TestScript& TestScript::AnswerFontDialog(FontStep step) {
+    Step s;
+    s.kind = StepKind::FontDialog;
+    s.fontStep = std::move(step);
+    steps_.push_back(std::move(s));
     return *this;
 }
 
@@ -63,6 +71,10 @@ bool TestScript::TakeMessageStep(Step& out) {
 
 bool TestScript::TakeFileStep(Step& out) {
     return TakeFirst(steps_, out, [](const Step& s) { return s.kind == StepKind::FileDialog; });
+}
+
+bool TestScript::TakeFontStep(Step& out) {
+    return TakeFirst(steps_, out, [](const Step& s) { return s.kind == StepKind::FontDialog; });
 }
 
 void TestScript::RecordUnexpected(const std::string& what) { unexpected_.push_back(what); }

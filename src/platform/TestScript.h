@@ -7,8 +7,12 @@
 // step queued for it. A dialog, message box or file dialog with no step left
 // ends with cancel (2, or an empty path) and is recorded as unexpected.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/FontDialog.h"
+#include "platform/Image.h"
 
 namespace zv::platform {
 
@@ -46,6 +50,9 @@ public:
     TestScript& AnswerMessageBox(int answer);
     // The next file dialog; an empty path cancels it.
     TestScript& AnswerFileDialog(const std::string& path);
+    // The next font dialog: the callback may change the choice; true is OK, false cancel.
+    using FontStep = std::function<bool(FontChoice&)>;
+    TestScript& AnswerFontDialog(FontStep step);
     // A screen of that size for placement (0 x 0: the real one).
     TestScript& SetScreenSize(int width, int height);
 
@@ -56,22 +63,29 @@ public:
     const std::vector<std::string>& DialogsRun() const;    // template names, in order of opening
 
     // ---- for the platform layer ----
-    enum class StepKind { Dialog, MessageBox, FileDialog };
+    enum class StepKind { Dialog, MessageBox, FileDialog, FontDialog };
     struct Step {
         StepKind kind = StepKind::Dialog;
         std::string name;
         DialogStep dialogStep;
         int answer = 0;
         std::string path;
+        FontStep fontStep;
     };
     // Takes the first step that fits; false when none.
     bool TakeDialogStep(const std::string& templateName, Step& out);
     bool TakeMessageStep(Step& out);
     bool TakeFileStep(Step& out);
+    bool TakeFontStep(Step& out);
     void RecordUnexpected(const std::string& what);
     void RecordMessage(ShownMessage message);
     void RecordFileDialog(ShownFileDialog dialog);
     void RecordDialogRun(const std::string& templateName);
+    // The script's own clipboard.
+    std::optional<std::string> clipboardText;
+    std::optional<Image> clipboardImage;
+    // Pages printed while the script is installed.
+    std::vector<Image> printedPages;
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
 

@@ -45,7 +45,11 @@ int CaptionHeight() {
 
 int MenuHeight() {
     EnsureApplication();
-    static int height = QMenuBar().sizeHint().height();
+    static int height = [] {
+        QMenuBar bar;
+        bar.addMenu("&X");
+        return std::max(bar.sizeHint().height(), bar.fontMetrics().height() + 4);
+    }();
     return height;
 }
 
@@ -146,6 +150,8 @@ void Window::Impl::DestroyNow() {
     timers.clear();
     if (created) self->OnDestroy();
     if (frame) {
+        // The owner of a window closed by itself becomes the active window.
+        if (owner && owner->impl_->frame && frame->isActiveWindow()) owner->impl_->frame->activateWindow();
         frame->hide();
         frame->impl = nullptr;
         client->impl = nullptr;
@@ -232,7 +238,7 @@ bool Window::IsMinimised() const { return impl_->frame && (impl_->frame->windowS
 void Window::BringToFront() {
     if (!impl_->frame) return;
     if (IsMinimised()) impl_->frame->showNormal();
-    impl_->frame->raise();
+    if (QGuiApplication::platformName() != "offscreen") impl_->frame->raise();
     impl_->frame->activateWindow();
 }
 
@@ -400,16 +406,20 @@ QKeyEvent MakeKeyEvent(int key, unsigned modifiers) {
 }
 }  // namespace
 
+QObject* Window::Impl::KeyTarget() const {
+    return editor ? static_cast<QObject*>(editor) : static_cast<QObject*>(client);
+}
+
 void Window::SendKey(int key, unsigned modifiers) {
     if (!Create()) return;
     QKeyEvent e = MakeKeyEvent(key, modifiers);
-    QCoreApplication::sendEvent(impl_->client, &e);
+    QCoreApplication::sendEvent(impl_->KeyTarget(), &e);
 }
 
 void Window::PostKey(int key, unsigned modifiers) {
     if (!Create()) return;
     QKeyEvent e = MakeKeyEvent(key, modifiers);
-    QCoreApplication::postEvent(impl_->client, e.clone());
+    QCoreApplication::postEvent(impl_->KeyTarget(), e.clone());
 }
 
 void Window::SendMouse(MouseEvent event, bool down) {

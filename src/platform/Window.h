@@ -127,6 +127,8 @@ public:
 
     // Routes a command as a menu choice would; false when nothing handles it.
     bool Command(int id);
+    // Queues the command; it runs from the event loop.
+    void PostCommand(int id);
 
     // ---- client area ----
     void SetBackground(ColorRef color);
@@ -153,6 +155,27 @@ public:
     // window are dropped, so no handler runs inside the long work.
     int PollKey();
     bool IsPolling() const;
+
+    // ---- text client (the text windows) ----
+    // The client area becomes a multi-line text editor. Texts use CR LF line
+    // ends and positions count them as two characters. Keys of the
+    // accelerator table still reach OnCommand first.
+    void UseTextClient();
+    bool HasTextClient() const;
+    std::string ClientText() const;
+    void SetClientText(const std::string& text);   // cut to the limit; clears the modified flag
+    bool ClientTextModified() const;
+    void SetClientTextModified(bool modified);
+    void SetClientTextFont(const LogFont& font);
+    void SetClientTextLimit(int maxChars);
+    void SetClientReadOnly(bool readOnly);
+    int ClientSelectionStart() const;
+    int ClientSelectionEnd() const;
+    void SetClientSelection(int start, int end);    // also moves the caret to end
+    void ClientCopy();                              // the selection to the clipboard
+    void ClientCut();
+    void ClientPaste();                             // clipboard text at the caret
+    void ScrollClientToTop();
 
     // ---- synthetic input (the same path as real input) ----
     void SendKey(int key, unsigned modifiers = 0);   // delivered now

@@ -238,4 +238,9 @@ std::vector<MenuNode> Window::MenuBar() const {
 
 bool Window::Command(int id) { return impl_->DispatchCommand(id); }
 
+void Window::PostCommand(int id) {
+    if (!Create()) return;
+    QMetaObject::invokeMethod(impl_->frame, [impl = impl_.get(), id] { impl->DispatchCommand(id); }, Qt::QueuedConnection);
+}
+
 }  // namespace zv::platform

@@ -8,6 +8,8 @@
 #include "platform/DC.h"
 #include "platform/Image.h"
 #include "platform/LogFont.h"
+#include "platform/TestScript.h"
+#include "platform/TopLevel.h"
 #include "PlatformTestSupport.h"
 
 namespace zv::platform {
@@ -283,6 +285,58 @@ TEST(LogFontRecord, PacksToSixtyBytesAndBack) {
     EXPECT_EQ(bytes[28], 'T');
     EXPECT_EQ(LogFont::Unpack(bytes.data()), f);
     EXPECT_EQ(LogFont::Unpack(bytes.data()).FaceName(), "Times New Roman");
+}
+
+}  // namespace
+}  // namespace zv::platform
+
+namespace zv::platform {
+namespace {
+
+TEST(Dc, ArcRunsCounterClockwiseFromStartToEnd) {
+    test::App();
+    Image image(41, 41, kWhite);
+    DC dc(image);
+    dc.SetPen(PenStyle::Solid, 1, kRed);
+    // From the right end to the left end, counter-clockwise: the upper half.
+    dc.Arc(0, 0, 41, 41, 40, 20, 0, 20);
+    int upper = 0, lower = 0;
+    for (int y = 0; y < 41; ++y) {
+        for (int x = 0; x < 41; ++x) {
+            if (image.Pixel(x, y) != kRed) continue;
+            (y < 18 ? upper : lower) += y < 18 || y > 22;
+        }
+    }
+    EXPECT_GT(upper, 30);
+    EXPECT_EQ(lower, 0);
+}
+
+TEST(Dc, SymbolCharsetShowsGreekLetters) {
+    test::App();
+    auto draw = [](uint8_t charset) {
+        Image image(40, 30, kWhite);
+        DC dc(image);
+        LogFont font = MakeLogFont(20, charset == LogFont::kSymbolCharset ? "Symbol" : "");
+        font.charset = charset;
+        dc.SetFont(font);
+        dc.SetBkMode(BkMode::Transparent);
+        dc.TextOut(5, 2, "p");
+        return image;
+    };
+    Image latin = draw(0);
+    Image greek = draw(LogFont::kSymbolCharset);
+    EXPECT_FALSE(latin == greek) << "p is drawn as pi, a different glyph";
+    EXPECT_FALSE(greek == Image(40, 30, kWhite));
+}
+
+TEST(Metrics, ScreenAndSystemHeights) {
+    test::App();
+    EXPECT_GT(ScreenSize().width, 0);
+    EXPECT_GT(CaptionHeight(), 0);
+    EXPECT_GT(MenuHeight(), 0);
+    TestScript script;
+    script.SetScreenSize(1024, 768);
+    EXPECT_EQ(ScreenSize(), (Size{1024, 768}));
 }
 
 }  // namespace

@@ -302,3 +302,68 @@ TEST_F(DialogTest, TemplatesFromTheResourcesBuild) {
 
 }  // namespace
 }  // namespace zv::platform
+
+namespace zv::platform {
+namespace {
+
+// Runs for real (no script): the presses are queued into the dialog's own loop.
+class SelfDrivenDialog : public Dialog {
+public:
+    SelfDrivenDialog() : Dialog(nullptr, FormulaTemplate()) {}
+    std::vector<int> presses;
+
+protected:
+    void SetupWindow() override {
+        SetText(211, "");
+        PostButton(1);
+    }
+    bool OnButton(int id) override {
+        presses.push_back(id);
+        if (id == 1 && Text(211).empty()) {
+            SetText(211, "x+1");
+            PostButton(1);
+            return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(DialogTest, RealModalLoopEndsWithTheAcceptedButton) {
+    ASSERT_EQ(TestScript::Current(), nullptr);
+    SelfDrivenDialog d;
+    EXPECT_EQ(d.Execute(), 1);
+    EXPECT_EQ(d.presses, std::vector<int>({1, 1}));
+}
+
+struct KeyRow {
+    const char* name;
+    int key;
+    int button;
+};
+
+TEST_F(DialogTest, EscapeCancelsAndEnterPressesTheDefaultButton) {
+    class Recorder : public Dialog {
+    public:
+        Recorder() : Dialog(nullptr, FormulaTemplate()) {}
+        std::vector<int> presses;
+
+    protected:
+        bool OnButton(int id) override {
+            presses.push_back(id);
+            return false;
+        }
+    };
+    const KeyRow rows[] = {{"Escape", res::key::kEscape, 2}, {"Enter", res::key::kReturn, 1}};
+    for (const KeyRow& r : rows) {
+        Recorder d;
+        d.Create();
+        d.Show();
+        d.SetFocus(211);
+        d.SendKey(r.key);
+        EXPECT_EQ(d.presses, std::vector<int>({r.button})) << r.name;
+        d.Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace zv::platform

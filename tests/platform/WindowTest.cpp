@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/Window.h"
 #include "resources/Resources.h"
 #include "PlatformTestSupport.h"
@@ -361,6 +362,39 @@ TEST_F(WindowTest, MouseButtonsAndModifiersReachTheHandlers) {
     EXPECT_EQ(win->downs[0].button, MouseButton::Right);
     EXPECT_TRUE(win->downs[0].state & kShift);
     EXPECT_TRUE(win->downs[0].state & kRightButton);
+}
+
+}  // namespace
+}  // namespace zv::platform
+
+namespace zv::platform {
+namespace {
+
+TEST(ApplicationRun, EndsWhenTheMainWindowCloses) {
+    Application& app = test::App();
+    bool destroyed = false;
+    auto* main = new RecordingWindow(nullptr, {}, &destroyed);
+    main->PostCommand(kExitCommand);
+    EXPECT_EQ(app.Run(main), 0);
+    EXPECT_TRUE(destroyed);
+    app.ProcessEvents();
+}
+
+TEST(ApplicationRun, QuitGivesItsExitCode) {
+    class Quitter : public Window {
+    protected:
+        bool HandlesCommand(int id) const override { return id == 402 || Window::HandlesCommand(id); }
+        void OnCommand(int id) override {
+            if (id == 402) Application::Instance()->Quit(5);
+        }
+    };
+    Application& app = test::App();
+    auto* main = new Quitter;
+    main->PostCommand(402);
+    EXPECT_EQ(app.Run(main), 5);
+    EXPECT_TRUE(main->IsCreated()) << "Quit leaves the windows alone";
+    main->Destroy();
+    app.ProcessEvents();
 }
 
 }  // namespace

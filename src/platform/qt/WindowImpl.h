@@ -2,6 +2,7 @@
 // The Qt side of a Window: the frame widget, the client widget and the
 // window's state. Private to the platform layer.
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
@@ -87,6 +88,8 @@ struct Window::Impl {
     Image backing;
     bool paintDue = true;
     ColorRef background = Rgb(255, 255, 255);
+    QPlainTextEdit* editor = nullptr;   // the text client, when used
+    int textLimit = 64000;
 
     // menu
     std::vector<QMenu*> topMenus;
@@ -117,6 +120,7 @@ struct Window::Impl {
     void DestroyNow();
     void BuildMenu(const res::MenuResource& menu);
     QAction* FindAction(int command) const;
+    QObject* KeyTarget() const;   // where typed keys go: the text client or the client area
     void Moved() { self->OnMoveOrResize(); }
     void FilesDropped(const std::vector<std::string>& paths) { self->OnFilesDropped(paths); }
 };

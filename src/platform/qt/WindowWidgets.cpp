@@ -54,7 +54,9 @@ void ClientWidget::paintEvent(QPaintEvent*) {
 
 void ClientWidget::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (impl) impl->paintDue = true;
+    if (!impl) return;
+    impl->paintDue = true;
+    if (impl->editor) impl->editor->setGeometry(rect());
 }
 
 void ClientWidget::mousePressEvent(QMouseEvent* e) {
