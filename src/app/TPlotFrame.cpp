@@ -15,6 +15,7 @@ namespace zv {
 namespace {
 
 constexpr int kHelpTitle = 297;     // "ayuda zentavo"
+constexpr int kHelpLimit = 64010;
 constexpr int kAboutTitle = 298;    // "acerca de Zentavo"
 
 bool IsLaunchCommand(int id) {
@@ -23,6 +24,25 @@ bool IsLaunchCommand(int id) {
 }
 
 }  // namespace
+
+// A read-only text window for the general help; the frame forgets it when it goes.
+class HelpTextWindow final : public platform::Window {
+public:
+    explicit HelpTextWindow(TPlotFrame* frame) : platform::Window(frame, res::String(kHelpTitle)), frame_(frame) {}
+
+protected:
+    void SetupWindow() override {
+        UseTextClient();
+        SetClientReadOnly(true);
+        SetClientTextLimit(kHelpLimit);
+    }
+    void OnDestroy() override {
+        if (frame_->helpWindow_ == this) frame_->helpWindow_ = nullptr;
+    }
+
+private:
+    TPlotFrame* frame_;
+};
 
 TPlotFrame::TPlotFrame() : platform::Window(nullptr, "Zentavo"), state_(InitialFrameState(ProcessRandom())) {
     TBackGrnd::Attach(*this);
@@ -133,9 +153,22 @@ void TPlotFrame::ShowHelp() {
         ShowError(this, code);
         return;
     }
-    // No text window exists yet; the platform's message box shows the text meanwhile.
-    platform::MessageBox(this, res::String(kHelpTitle), text);
+    if (!helpWindow_) {
+        auto* window = new HelpTextWindow(this);
+        if (!window->Create()) {
+            delete window;
+            return;
+        }
+        window->MoveWindow(WindowRect().left + 40, WindowRect().top + 40, 560, 420);
+        helpWindow_ = window;
+    }
+    helpWindow_->SetClientText(text);
+    helpWindow_->ScrollClientToTop();
+    helpWindow_->Show();
+    helpWindow_->BringToFront();
 }
+
+platform::Window* TPlotFrame::HelpWindow() const { return helpWindow_; }
 
 void TPlotFrame::ShowAbout() { platform::MessageBox(this, res::String(kAboutTitle), AboutText()); }
 

@@ -18,6 +18,8 @@ struct TBackGrnd {
     static void Attach(platform::Window& frame) { frame.SetBackground(kColor); }
 };
 
+class HelpTextWindow;
+
 class TPlotFrame final : public platform::Window {
 public:
     // The window property that marks the running instance's frame.
@@ -45,6 +47,9 @@ public:
     // The help text resource of command 354 (tests point it elsewhere).
     void SetHelpResource(std::string name) { helpResource_ = std::move(name); }
 
+    // The window showing the general help, while it is open.
+    platform::Window* HelpWindow() const;
+
     // Where the frame keeps its state between runs.
     static std::string StateFilePath();
 
@@ -67,6 +72,8 @@ private:
     bool maximisePending_ = false;
     std::string startupDocument_;
     std::string helpResource_ = "PROGHELP";
+    HelpTextWindow* helpWindow_ = nullptr;
+    friend class HelpTextWindow;
 };
 
 }  // namespace zv

@@ -8,7 +8,8 @@
 
 namespace zv {
 
-// The text of help resource `name` up to its end marker. 11 ("no se puede
+// The text of help resource `name` up to its end marker, lines ending in
+// CR LF. 11 ("no se puede
 // abrir el archivo") when there is no such resource; `text` is then untouched.
 ErrorCode LoadHelpText(std::string_view name, std::string& text);
 

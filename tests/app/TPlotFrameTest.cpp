@@ -10,6 +10,7 @@
 
 #include "app/AboutText.h"
 #include "base/Cp1252.h"
+#include "dialogs/HelpText.h"
 #include "platform/Application.h"
 #include "platform/Settings.h"
 #include "platform/TestScript.h"
@@ -318,14 +319,31 @@ TEST_F(FrameTest, MarksItselfAsTheRunningInstance) {
     EXPECT_EQ(f->Property("zvspprev"), 1);
 }
 
-TEST_F(FrameTest, HelpShowsTheGeneralHelpTextCutAtItsEndMarker) {
-    TPlotFrame* f = MakeFrame();
-    script_.AnswerMessageBox(1);
+TEST_F(FrameTest, HelpShowsTheGeneralHelpTextInAReadOnlyTextWindow) {
+    TPlotFrame* f = MakeFrame(false);
+    EXPECT_EQ(f->HelpWindow(), nullptr);
     EXPECT_TRUE(f->Command(354));
-    ASSERT_EQ(script_.Messages().size(), 1u);
-    EXPECT_EQ(Cp1252ToUtf8(script_.Messages()[0].caption), "ayuda zentavo");
-    EXPECT_FALSE(script_.Messages()[0].text.empty());
-    EXPECT_EQ(script_.Messages()[0].text.find("???"), std::string::npos);
+    platform::Window* help = f->HelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(Cp1252ToUtf8(help->Caption()), "ayuda zentavo");
+    EXPECT_EQ(help->Owner(), f);
+    ASSERT_TRUE(help->HasTextClient());
+    std::string expected;
+    ASSERT_EQ(LoadHelpText("PROGHELP", expected), 0);
+    EXPECT_EQ(help->ClientText(), expected);
+    EXPECT_EQ(help->ClientText().find("???"), std::string::npos);
+    EXPECT_TRUE(script_.Messages().empty());
+
+    // Asked again, the same window comes back.
+    EXPECT_TRUE(f->Command(354));
+    EXPECT_EQ(f->HelpWindow(), help);
+    EXPECT_EQ(f->OwnedWindows().size(), 1u);
+
+    // Closed, it is forgotten; the next request makes a new one.
+    help->Destroy();
+    EXPECT_EQ(f->HelpWindow(), nullptr);
+    EXPECT_TRUE(f->Command(354));
+    EXPECT_NE(f->HelpWindow(), nullptr);
 }
 
 TEST_F(FrameTest, AboutShowsTheAboutTextTitledAcercaDe) {

@@ -13,8 +13,15 @@ TEST(HelpText, GeneralHelpIsCutBeforeItsEndMarker) {
     ASSERT_NE(raw, nullptr);
     const size_t marker = raw->find("???");
     ASSERT_NE(marker, std::string::npos) << "every help text ends with the marker";
-    EXPECT_EQ(text, raw->substr(0, marker));
+    std::string expected;
+    for (char c : raw->substr(0, marker)) {
+        if (c == '\r') continue;
+        if (c == '\n') expected += '\r';
+        expected += c;
+    }
+    EXPECT_EQ(text, expected);
     EXPECT_FALSE(text.empty());
+    EXPECT_NE(text.find("\r\n"), std::string::npos);
 }
 
 TEST(HelpText, MissingResourceIsError11AndLeavesTheTextAlone) {
