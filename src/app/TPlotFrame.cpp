@@ -163,9 +163,9 @@ void TPlotFrame::ShowHelp() {
         helpWindow_ = window;
     }
     helpWindow_->SetClientText(text);
-    helpWindow_->ScrollClientToTop();
     helpWindow_->Show();
     helpWindow_->BringToFront();
+    helpWindow_->ScrollClientToTop();
 }
 
 platform::Window* TPlotFrame::HelpWindow() const { return helpWindow_; }
