@@ -134,7 +134,6 @@ bool Dialog::IsCreated() const { return impl_->widget != nullptr; }
 
 void Dialog::Show() {
     if (!Create()) return;
-    if (TestScript::Current()) return;  // headless: modeless dialogs stay off screen
     impl_->widget->show();
     if (QGuiApplication::platformName() != "offscreen") impl_->widget->raise();
 }

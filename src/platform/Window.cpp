@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/Application.h"
 #include "platform/TestScript.h"
@@ -143,6 +144,7 @@ void Window::Impl::CloseRequested() {
 void Window::Impl::DestroyNow() {
     if (destroyed) return;
     destroyed = true;
+    if (mouseLoop) mouseLoop->quit();
     for (Window* w : std::vector<Window*>(owned)) w->impl_->DestroyNow();
     if (frame) {
         for (auto& [id, qtId] : timers) frame->killTimer(qtId);
@@ -369,12 +371,24 @@ void Window::Impl::HandleKey(int key, unsigned modifiers) {
 }
 
 void Window::Impl::HandleMouse(int kind, const MouseEvent& e) {
-    if (qt::AnyWindowPolling() || destroyed) return;
-    switch (kind) {
-        case 0: self->OnMouseDown(e); break;
-        case 1: self->OnMouseMove(e); break;
-        case 2: self->OnMouseUp(e); break;
-        default: self->OnDoubleClick(e); break;
+    if (destroyed) return;
+    if (mouseLoop) {
+        mouseQueue.emplace_back(static_cast<MouseAction>(kind), e);
+        mouseLoop->quit();
+        return;
+    }
+    if (qt::AnyWindowPolling()) return;
+    mouseQueue.emplace_back(static_cast<MouseAction>(kind), e);
+    // Messages a drag loop took from the toolkit but did not use come next, in order.
+    while (!mouseQueue.empty() && !destroyed && !mouseLoop) {
+        auto [action, event] = mouseQueue.front();
+        mouseQueue.pop_front();
+        switch (action) {
+            case MouseAction::Down: self->OnMouseDown(event); break;
+            case MouseAction::Move: self->OnMouseMove(event); break;
+            case MouseAction::Up: self->OnMouseUp(event); break;
+            case MouseAction::DoubleClick: self->OnDoubleClick(event); break;
+        }
     }
 }
 
@@ -422,8 +436,7 @@ void Window::PostKey(int key, unsigned modifiers) {
     QCoreApplication::postEvent(impl_->KeyTarget(), e.clone());
 }
 
-void Window::SendMouse(MouseEvent event, bool down) {
-    if (!Create()) return;
+QMouseEvent* Window::Impl::MakeMouseEvent(MouseEvent event, bool down) const {
     Qt::MouseButton b = event.button == MouseButton::Left    ? Qt::LeftButton
                         : event.button == MouseButton::Right ? Qt::RightButton
                         : event.button == MouseButton::Middle ? Qt::MiddleButton
@@ -436,9 +449,32 @@ void Window::SendMouse(MouseEvent event, bool down) {
     if (type == QEvent::MouseButtonPress) held |= b;
     if (type == QEvent::MouseButtonRelease) held &= ~Qt::MouseButtons(b);
     QPointF local(event.pos.x, event.pos.y);
-    QPointF global = impl_->client->mapToGlobal(local);
-    QMouseEvent e(type, local, global, b, held, qt::QtModifiers(event.state));
-    QCoreApplication::sendEvent(impl_->client, &e);
+    return new QMouseEvent(type, local, client->mapToGlobal(local), b, held, qt::QtModifiers(event.state));
+}
+
+void Window::SendMouse(MouseEvent event, bool down) {
+    if (!Create()) return;
+    std::unique_ptr<QMouseEvent> e(impl_->MakeMouseEvent(event, down));
+    QCoreApplication::sendEvent(impl_->client, e.get());
+}
+
+void Window::PostMouse(MouseEvent event, bool down) {
+    if (!Create()) return;
+    QCoreApplication::postEvent(impl_->client, impl_->MakeMouseEvent(event, down));
+}
+
+bool Window::NextMouseMessage(MouseAction& action, MouseEvent& event) {
+    if (!impl_->created || impl_->destroyed || impl_->mouseLoop) return false;
+    if (impl_->mouseQueue.empty()) {
+        QEventLoop loop;
+        impl_->mouseLoop = &loop;
+        loop.exec();
+        impl_->mouseLoop = nullptr;
+    }
+    if (impl_->mouseQueue.empty()) return false;
+    std::tie(action, event) = impl_->mouseQueue.front();
+    impl_->mouseQueue.pop_front();
+    return true;
 }
 
 void Window::SendDoubleClick(MouseEvent event) {

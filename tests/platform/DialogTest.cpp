@@ -258,13 +258,16 @@ TEST_F(DialogTest, PlatformMessageBoxIsAnsweredByTheScript) {
 }
 
 TEST_F(DialogTest, ModelessDialogHidesWhenItEnds) {
-    TestScript script;  // keeps it off the screen
     FormulaDialog d(nullptr);
     ASSERT_TRUE(d.Create());
+    d.Show();
+    EXPECT_TRUE(d.IsVisible());
     d.PressButton(2);
     EXPECT_TRUE(d.IsCreated()) << "hidden, not destroyed";
     EXPECT_FALSE(d.IsVisible());
     EXPECT_FALSE(d.IsModal());
+    d.Show();
+    EXPECT_TRUE(d.IsVisible()) << "shown again";
 }
 
 TEST_F(DialogTest, PlacementQueries) {
