@@ -194,7 +194,7 @@ struct Writer {
         out.End(s);
     }
 
-    void Op(const PictureOp& op, const PictureOp* currentPen, const PictureOp* currentBrush) {
+    void Op(const PictureOp& op) {
         const std::vector<int32_t>& v = op.v;
         switch (op.kind) {
             case OpKind::SetPen:
@@ -254,8 +254,6 @@ struct Writer {
                 out.Simple(kSelectObject, {static_cast<int32_t>(brushSlot ? brushSlot : kStockWhiteBrush)});
                 out.Simple(kSetROP2, {static_cast<int32_t>(Rop2Of(rop))});
                 out.Simple(kDeleteObject, {static_cast<int32_t>(kTempBrush)});
-                (void)currentPen;
-                (void)currentBrush;
                 break;
             }
             case OpKind::SetPixel:
@@ -305,7 +303,7 @@ std::vector<uint8_t> Picture::ToEmf(const Rect& frame, const std::string& descri
     for (QChar c : text) w.out.U16(c.unicode());
     w.out.End(h);
 
-    for (const PictureOp& op : impl_->ops) w.Op(op, nullptr, nullptr);
+    for (const PictureOp& op : impl_->ops) w.Op(op);
 
     size_t e = w.out.Begin(kEof);
     w.out.U32(0);
