@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/qt/DcDevice.h"
 #include "platform/qt/FontMap.h"
 #include "platform/qt/ImageImpl.h"
 #include "platform/qt/PictureImpl.h"
@@ -45,6 +46,8 @@ double AngleDegrees(double cx, double cy, int x, int y) {
 struct DC::Impl {
     Image* target = nullptr;
     Picture::Impl* rec = nullptr;   // recording into a picture
+    QPainter* device = nullptr;     // drawing on a vector device (SVG, PDF)
+    QSize deviceSize;
     Image scratch;
     PenStyle penStyle = PenStyle::Solid;
     int penWidth = 1;
@@ -86,11 +89,29 @@ struct DC::Impl {
         return QBrush(qt::ToQColor(brushColor));
     }
 
+    // Runs f with a painter on the target: a fresh one on the image (so that
+    // copies of the image never share a painter), or the device's.
     template <class F>
-    void Paint(F&& draw, bool usePen = true, bool useBrush = false) {
+    void WithPainter(F&& f) {
+        if (device) {
+            device->save();
+            f(*device);
+            device->restore();
+            return;
+        }
         QImage& image = Q();
         if (image.isNull()) return;
         QPainter p(&image);
+        f(p);
+    }
+
+    template <class F>
+    void Paint(F&& draw, bool usePen = true, bool useBrush = false) {
+        WithPainter([&](QPainter& p) { PaintWith(p, draw, usePen, useBrush); });
+    }
+
+    template <class F>
+    void PaintWith(QPainter& p, F& draw, bool usePen, bool useBrush) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setCompositionMode(ModeOf(rop));
         if (clip) p.setClipRect(*clip);
@@ -124,8 +145,23 @@ DC::DC(Picture& picture) : impl_(std::make_unique<Impl>()) {
 
 bool DC::IsRecording() const { return impl_->rec != nullptr; }
 
-int DC::Width() const { return impl_->rec ? impl_->rec->width : impl_->target->Width(); }
-int DC::Height() const { return impl_->rec ? impl_->rec->height : impl_->target->Height(); }
+int DC::Width() const {
+    if (impl_->rec) return impl_->rec->width;
+    return impl_->device ? impl_->deviceSize.width() : impl_->target->Width();
+}
+int DC::Height() const {
+    if (impl_->rec) return impl_->rec->height;
+    return impl_->device ? impl_->deviceSize.height() : impl_->target->Height();
+}
+
+namespace qt {
+void AttachDevice(DC& dc, QPainter* painter, int width, int height) {
+    DC::Impl& impl = dc.impl();
+    impl.device = painter;
+    impl.deviceSize = QSize(width, height);
+    impl.target = &impl.scratch;
+}
+}  // namespace qt
 Image& DC::Target() { return *impl_->target; }
 
 void DC::SetPen(PenStyle style, int width, ColorRef color) {
@@ -236,11 +272,10 @@ void DC::Rectangle(int left, int top, int right, int bottom) {
 
 void DC::FillRect(const Rect& rect, ColorRef color) {
     if (impl_->Record(OpKind::FillRect, {rect.left, rect.top, rect.right, rect.bottom, static_cast<int32_t>(color)})) return;
-    QImage& image = impl_->Q();
-    if (image.isNull()) return;
-    QPainter p(&image);
-    if (impl_->clip) p.setClipRect(*impl_->clip);
-    p.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), qt::ToQColor(color));
+    impl_->WithPainter([&](QPainter& p) {
+        if (impl_->clip) p.setClipRect(*impl_->clip);
+        p.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), qt::ToQColor(color));
+    });
 }
 
 void DC::Ellipse(int left, int top, int right, int bottom) {
@@ -265,15 +300,19 @@ void DC::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, i
 
 void DC::SetPixel(int x, int y, ColorRef color) {
     if (impl_->Record(OpKind::SetPixel, {x, y, static_cast<int32_t>(color)})) return;
-    if (impl_->InClip(x, y)) impl_->target->SetPixel(x, y, color);
+    if (!impl_->InClip(x, y)) return;
+    if (impl_->device) {
+        impl_->WithPainter([&](QPainter& p) { p.fillRect(QRect(x, y, 1, 1), qt::ToQColor(color)); });
+        return;
+    }
+    impl_->target->SetPixel(x, y, color);
 }
 
 ColorRef DC::GetPixel(int x, int y) const { return impl_->target->Pixel(x, y); }
 
 void DC::TextOut(int x, int y, const std::string& text) {
     if (impl_->Record(OpKind::TextOut, {x, y}, text)) return;
-    QImage& image = impl_->Q();
-    if (image.isNull() || text.empty()) return;
+    if (text.empty()) return;
     QString s = qt::FontText(impl_->font, text);
     QFontMetrics fm(impl_->qfont);
     int width = fm.horizontalAdvance(s);
@@ -289,7 +328,7 @@ void DC::TextOut(int x, int y, const std::string& text) {
         case kAlignBaseline: baseline = 0; break;
         default: break;
     }
-    QPainter p(&image);
+    impl_->WithPainter([&](QPainter& p) {
     if (impl_->clip) p.setClipRect(*impl_->clip);
     p.translate(x, y);
     if (impl_->font.escapement != 0) p.rotate(-impl_->font.escapement / 10.0);
@@ -299,6 +338,7 @@ void DC::TextOut(int x, int y, const std::string& text) {
     p.setFont(impl_->qfont);
     p.setPen(qt::ToQColor(impl_->textColor));
     p.drawText(dx, baseline, s);
+    });
 }
 
 Size DC::TextExtent(const std::string& text) const {
@@ -319,16 +359,13 @@ void DC::BitBlt(int x, int y, int w, int h, const Image& source, int sx, int sy,
         impl_->rec->ops.push_back({OpKind::StretchBlt, {x, y, x + w, y + h, static_cast<int32_t>(op)}, {}, {}, part});
         return;
     }
-    QImage& image = impl_->Q();
-    if (image.isNull() || w <= 0 || h <= 0) return;
-    QPainter p(&image);
-    p.setCompositionMode(ModeOf(op));
-    if (impl_->clip) p.setClipRect(*impl_->clip);
-    if (op == RasterOp::Invert) {
-        p.fillRect(QRect(x, y, w, h), Qt::white);
-        return;
-    }
-    p.drawImage(QPoint(x, y), source.impl().image, QRect(sx, sy, w, h));
+    if (w <= 0 || h <= 0) return;
+    impl_->WithPainter([&](QPainter& p) {
+        p.setCompositionMode(ModeOf(op));
+        if (impl_->clip) p.setClipRect(*impl_->clip);
+        if (op == RasterOp::Invert) p.fillRect(QRect(x, y, w, h), Qt::white);
+        else p.drawImage(QPoint(x, y), source.impl().image, QRect(sx, sy, w, h));
+    });
 }
 
 void DC::StretchBlt(const Rect& dest, const Image& source, RasterOp op) {
@@ -337,12 +374,12 @@ void DC::StretchBlt(const Rect& dest, const Image& source, RasterOp op) {
                                    {}, {}, std::make_shared<Image>(source)});
         return;
     }
-    QImage& image = impl_->Q();
-    if (image.isNull() || source.IsNull()) return;
-    QPainter p(&image);
-    p.setCompositionMode(ModeOf(op));
-    if (impl_->clip) p.setClipRect(*impl_->clip);
-    p.drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), source.impl().image);
+    if (source.IsNull()) return;
+    impl_->WithPainter([&](QPainter& p) {
+        p.setCompositionMode(ModeOf(op));
+        if (impl_->clip) p.setClipRect(*impl_->clip);
+        p.drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), source.impl().image);
+    });
 }
 
 }  // namespace zv::platform

@@ -105,6 +105,7 @@ public:
     void StretchBlt(const Rect& dest, const Image& source, RasterOp op = RasterOp::Copy);
 
     struct Impl;
+    Impl& impl() const { return *impl_; }
 
 private:
     std::unique_ptr<Impl> impl_;

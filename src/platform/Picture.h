@@ -39,6 +39,10 @@ public:
     static std::optional<Picture> FromEmf(const std::vector<uint8_t>& bytes);
     static std::optional<Picture> LoadEmf(const std::string& path);
 
+    // Vector copies for other programs (raster operations other than copy do not carry over).
+    bool SaveSvg(const std::string& path, const std::string& title) const;
+    bool SavePdf(const std::string& path, const std::string& title) const;
+
     struct Impl;
     Impl& impl() const { return *impl_; }
 

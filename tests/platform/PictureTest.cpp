@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -168,6 +170,33 @@ TEST_F(PictureTest, DamagedMetafilesAreRefused) {
     for (const BadRow& r : rows) {
         EXPECT_FALSE(Picture::FromEmf(r.bytes).has_value()) << r.name;
     }
+}
+
+}  // namespace
+}  // namespace zv::platform
+
+namespace zv::platform {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(PictureExport, SvgAndPdfFiles) {
+    test::App();
+    Picture picture = Recorded();
+    auto dir = std::filesystem::temp_directory_path();
+    std::string svg = (dir / ("zv_pic_" + std::to_string(::getpid()) + ".svg")).string();
+    std::string pdf = (dir / ("zv_pic_" + std::to_string(::getpid()) + ".pdf")).string();
+    ASSERT_TRUE(picture.SaveSvg(svg, "curva"));
+    ASSERT_TRUE(picture.SavePdf(pdf, "curva"));
+    std::string svgText = ReadAll(svg);
+    EXPECT_NE(svgText.find("<svg"), std::string::npos);
+    EXPECT_NE(svgText.find("#c80000"), std::string::npos) << "the red line's colour";
+    EXPECT_EQ(ReadAll(pdf).substr(0, 4), "%PDF");
+    std::remove(svg.c_str());
+    std::remove(pdf.c_str());
 }
 
 }  // namespace
