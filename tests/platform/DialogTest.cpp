@@ -137,6 +137,18 @@ TEST_F(DialogTest, ListAndComboOperations) {
     }
 }
 
+TEST_F(DialogTest, ListWithMultipleSelection) {
+    FormulaDialog d(nullptr);
+    d.Create();
+    d.SetMultiSelect(299, true);
+    for (const char* s : {"a", "b", "c", "d"}) d.AddString(299, s);
+    d.SetItemSelected(299, 3, true);
+    d.SetItemSelected(299, 1, true);
+    EXPECT_EQ(d.SelectedIndices(299), std::vector<int>({1, 3}));
+    d.SetItemSelected(299, 3, false);
+    EXPECT_EQ(d.SelectedIndices(299), std::vector<int>({1}));
+}
+
 TEST_F(DialogTest, PasswordEditIsMaskedButReadsPlain) {
     FormulaDialog d(nullptr);
     d.Create();
