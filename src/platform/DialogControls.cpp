@@ -163,6 +163,7 @@ bool Dialog::Impl::Build() {
 }
 
 QWidget* Dialog::Impl::Control(int id) const {
+    if (!widget) return nullptr;  // gone with its owner window
     auto it = controls.find(id);
     return it == controls.end() ? nullptr : it->second;
 }

@@ -300,6 +300,19 @@ TEST_F(DialogTest, PlacementQueries) {
     test::App().ProcessEvents();
 }
 
+TEST_F(DialogTest, ModelessDialogLosesItsControlsWithItsOwner) {
+    auto* owner = new Window(nullptr, "due\xF1o");
+    owner->Create();
+    FormulaDialog d(owner);
+    d.Create();
+    d.Show();
+    owner->Destroy();
+    test::App().ProcessEvents();
+    EXPECT_FALSE(d.IsCreated()) << "the controls went with the owner";
+    EXPECT_EQ(d.Text(211), "");
+    d.SetText(211, "x");  // harmless
+}
+
 TEST_F(DialogTest, TemplatesFromTheResourcesBuild) {
     TestScript script;
     for (const std::string& name : res::DialogNames()) {
