@@ -446,3 +446,32 @@ TEST(MouseLoop, HandlerFollowsTheDragUntilTheButtonIsReleased) {
 
 }  // namespace
 }  // namespace zv::platform
+
+namespace zv::platform {
+namespace {
+
+TEST(WindowTimer, TicksReachOnTimerWithTheirNumber) {
+    class Ticking : public Window {
+    public:
+        std::vector<int> ticks;
+
+    protected:
+        void SetupWindow() override { StartTimer(3, 1); }
+        void OnTimer(int id) override {
+            ticks.push_back(id);
+            if (ticks.size() == 2) {
+                StopTimer(3);
+                Application::Instance()->Quit(7);
+            }
+        }
+    };
+    Application& app = test::App();
+    auto* win = new Ticking;
+    EXPECT_EQ(app.Run(win), 7);
+    EXPECT_EQ(win->ticks, std::vector<int>({3, 3}));
+    win->Destroy();
+    app.ProcessEvents();
+}
+
+}  // namespace
+}  // namespace zv::platform
