@@ -24,4 +24,7 @@ bool ModeMul(bool complexMode, const Complex& a, const Complex& b, Complex& out)
 // division for negative n.
 bool IntegerPower(bool complexMode, Complex base, int32_t n, Complex& out);
 
+// base^n the same way with the real primitives only (POW in real mode).
+bool RealIntegerPower(Real base, int32_t n, Real& out);
+
 }  // namespace zv
