@@ -1,10 +1,9 @@
 #include "formula/Differentiate.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
-#include <numbers>
 
+#include "formula/Constants.h"
 #include "formula/FormulaTranslator.h"
 
 namespace zv {
@@ -36,9 +35,6 @@ Tree Node3(op::Code code, Tree l, Tree r, Tree third, int32_t state = 0) {
     node->state = state;
     return node;
 }
-
-const Real kLn10 = std::log(Real(10));
-const Real kTwoOverSqrtPi = 2 / std::sqrt(std::numbers::pi_v<Real>);
 
 // Derivatives are 0 whatever the arguments: numbers, letters and functions
 // that have no derivative rule.
@@ -101,7 +97,7 @@ Tree CisFactor(const Deriver& d, const ExprNode* n) {
     // cis' = i cis. A real-mode product drops imaginary parts, so there the
     // factor is written as cis(u + pi/2), whose real part is -sin u.
     if (d.ComplexMode()) return Mul(Num(0, 1), Fn(op::kCis, u));
-    return Fn(op::kCis, Add(Copy(u), Num(std::numbers::pi_v<Real> / 2)));
+    return Fn(op::kCis, Add(Copy(u), Num(kPiValue / 2)));
 }
 
 Tree PowerFactor(const Deriver&, const ExprNode* n) {
