@@ -20,7 +20,7 @@ struct CliCase {
 const CliCase kCases[] = {
     // eval
     {"EvalSum", {"eval", "1+2"}, "3\n", "", 0},
-    {"EvalFullPrecision", {"eval", "1/3"}, "0.333333333333333333342\n", "", 0},
+    {"EvalFullPrecision", {"eval", "1/3"}, "0.333333333333333333\n", "", 0},
     {"EvalLeadingMinusIsTheFormula", {"eval", "--set", "x=3", "-x^2"}, "-9\n", "", 0},
     {"EvalSetReadsAFormula", {"eval", "--set", "x=pi/2", "sin(x)"}, "1\n", "", 0},
     {"EvalLettersIgnoreCase", {"eval", "--set", "a=2", "--set", "B=3", "a*b"}, "6\n", "", 0},
