@@ -1,0 +1,170 @@
+#include "formula/Arithmetic.h"
+
+#include <gtest/gtest.h>
+
+#include "formula/MathTolerance.h"
+
+namespace zv {
+namespace {
+
+using test::NearComplex;
+using test::NearReal;
+
+const Real kBig = NumericLimits().big;
+const Real kSmall = NumericLimits().small;
+const Real kPinf = NumericLimits().pinf;
+
+struct RealRow {
+    const char* name;
+    Real a, b;
+    bool defined;
+    Real expected;
+};
+
+TEST(RealArithmetic, MultiplicationClampsAtBigAndFlushesBelowSmall) {
+    const RealRow rows[] = {
+        {"plain", 3, -4, true, -12},
+        {"beyond BIG clamps", kBig, 2, true, kBig},
+        {"beyond -BIG clamps", -kBig, 3, true, -kBig},
+        {"both factors beyond BIG", 2 * kBig, 2 * kBig, false, 0},
+        {"both factors below SMALL", kSmall / 2, kSmall / 4, true, 0},
+        {"one tiny factor keeps the product", kSmall / 2, 4, true, 2 * kSmall},
+    };
+    for (const RealRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Real out = -1;
+        ASSERT_EQ(RealMul(row.a, row.b, out), row.defined);
+        if (row.defined) {
+            EXPECT_TRUE(NearReal(out, row.expected, 1e-18L));
+        }
+    }
+}
+
+TEST(RealArithmetic, DivisionBoundsAndSignState) {
+    struct Row {
+        const char* name;
+        Real a, b;
+        bool defined;
+        Real expected;
+        int sign;
+    };
+    const Row rows[] = {
+        {"plain", 1, 4, true, 0.25L, 1},
+        {"by zero", 1, 0, false, 0, 1},
+        {"by zero from below", -1, 0, false, 0, -1},
+        {"divisor below SMALL", 1, kSmall / 2, false, 0, 1},
+        {"dividend beyond BIG", 2 * kBig, 1, false, 0, 1},
+        {"quotient beyond BIG", kBig, 0.5L, true, kBig, 1},
+        {"quotient beyond -BIG", kBig, -0.5L, true, -kBig, -1},
+        {"quotient below SMALL", kSmall, 4, true, 0, 1},
+        {"zero over negative differs in sign", 0, -5, true, 0, -1},
+        {"both negative", -1, -2, true, 0.5L, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Real out = -1;
+        int sign = 0;
+        ASSERT_EQ(RealDiv(row.a, row.b, out, sign), row.defined);
+        EXPECT_EQ(sign, row.sign);
+        if (row.defined) {
+            EXPECT_TRUE(NearReal(out, row.expected, 1e-18L));
+        }
+    }
+}
+
+struct ComplexRow {
+    const char* name;
+    Complex a, b;
+    bool defined;
+    Complex expected;
+};
+
+TEST(ComplexArithmetic, MultiplicationBoundedByPinfAndFlushedBelowEps) {
+    const ComplexRow rows[] = {
+        {"plain", {1, 2}, {3, 4}, true, {-5, 10}},
+        {"factor beyond PINF", {2 * kPinf, 0}, {1e-30L, 0}, false, {}},
+        {"product beyond PINF", {1e10L, 0}, {0, 1e10L}, false, {}},
+        {"product below EPS", {1e-9L, 0}, {0, 1e-9L}, true, {0, 0}},
+    };
+    for (const ComplexRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Complex out(-1, -1);
+        ASSERT_EQ(ComplexMul(row.a, row.b, out), row.defined);
+        if (row.defined) {
+            EXPECT_TRUE(NearComplex(out, row.expected, 1e-18L));
+        }
+    }
+}
+
+TEST(ComplexArithmetic, DivisionBounds) {
+    const ComplexRow rows[] = {
+        {"plain", {1, 2}, {3, 4}, true, {0.44L, 0.08L}},
+        {"by zero", {1, 0}, {0, 0}, false, {}},
+        {"divisor below EPS in size", {1, 0}, {1e-17L, 0}, false, {}},
+        {"dividend beyond PINF", {2 * kPinf, 0}, {1e10L, 0}, false, {}},
+        {"quotient beyond PINF", {1e11L, 0}, {1e-8L, 0}, false, {}},
+        {"tiny divisor's square floored at EPS", {1e-9L, 0}, {1e-9L, 0}, true, {0.01L, 0}},
+        {"quotient below EPS", {1e-10L, 0}, {1e8L, 0}, true, {0, 0}},
+    };
+    for (const ComplexRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Complex out(-1, -1);
+        ASSERT_EQ(ComplexDiv(row.a, row.b, out), row.defined);
+        if (row.defined) {
+            EXPECT_TRUE(NearComplex(out, row.expected, 1e-18L));
+        }
+    }
+}
+
+TEST(ComplexArithmetic, ModeMulInRealModeUsesRealPartsOnly) {
+    Complex out;
+    ASSERT_TRUE(ModeMul(false, Complex(2, 5), Complex(3, 7), out));
+    EXPECT_EQ(out, Complex(6, 0));
+    // The real rule clamps where the complex one would give up.
+    ASSERT_TRUE(ModeMul(false, Complex(1e10L), Complex(1e10L), out));
+    EXPECT_EQ(out.re, 1e20L);
+    EXPECT_FALSE(ModeMul(true, Complex(1e10L), Complex(1e10L), out));
+}
+
+TEST(IntegerPowers, RepeatedSquaringWithTheModesPrimitives) {
+    struct Row {
+        const char* name;
+        bool complexMode;
+        Complex base;
+        int32_t n;
+        bool defined;
+        Complex expected;
+    };
+    const Row rows[] = {
+        {"zero exponent", false, {7, 0}, 0, true, {1, 0}},
+        {"even", false, {2, 0}, 10, true, {1024, 0}},
+        {"negative base odd", false, {-2, 0}, 3, true, {-8, 0}},
+        {"negative exponent", false, {2, 0}, -2, true, {0.25L, 0}},
+        {"zero to a negative power", false, {0, 0}, -1, false, {}},
+        {"real mode beyond PINF is fine", false, {10, 0}, 19, true, {1e19L, 0}},
+        {"complex mode beyond PINF", true, {10, 0}, 19, false, {}},
+        {"complex base", true, {1, 1}, 4, true, {-4, 0}},
+        {"complex reciprocal", true, {0, 1}, -1, true, {0, -1}},
+        {"most negative exponent", false, {1, 0}, -2147483647, true, {1, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Complex out(-1, -1);
+        ASSERT_EQ(IntegerPower(row.complexMode, row.base, row.n, out), row.defined);
+        if (row.defined) {
+            EXPECT_TRUE(NearComplex(out, row.expected, 1e-18L));
+        }
+    }
+}
+
+TEST(IntegerPowers, RealPrimitivesClampInsteadOfFailing) {
+    Real out = 0;
+    ASSERT_TRUE(RealIntegerPower(0.5L, -3, out));
+    EXPECT_EQ(out, 8);
+    ASSERT_TRUE(RealIntegerPower(1e1000L, 3, out));
+    EXPECT_EQ(out, kBig);
+    EXPECT_FALSE(RealIntegerPower(0, -1, out));
+}
+
+}  // namespace
+}  // namespace zv
