@@ -222,13 +222,18 @@ Tree Deriver::Structural(const ExprNode* n) const {
         case op::kAbs:
             if (!complex_) return nullptr;  // u' sgn u, from the table
             {
+                // u' appears twice; both copies are made before either is moved.
                 Tree du = D(R);
-                Tree dot = Add(Mul(Fn(op::kRe, R), Fn(op::kRe, Copy(du.get()))), Mul(Fn(op::kIm, R), Fn(op::kIm, std::move(du))));
+                Tree du2 = Copy(du.get());
+                Tree dot = Add(Mul(Fn(op::kRe, R), Fn(op::kRe, std::move(du))),
+                               Mul(Fn(op::kIm, R), Fn(op::kIm, std::move(du2))));
                 return Div(std::move(dot), Fn(op::kAbs, R));
             }
         case op::kArg: {
             Tree du = D(R);
-            Tree cross = Sub(Mul(Fn(op::kRe, R), Fn(op::kIm, Copy(du.get()))), Mul(Fn(op::kIm, R), Fn(op::kRe, std::move(du))));
+            Tree du2 = Copy(du.get());
+            Tree cross = Sub(Mul(Fn(op::kRe, R), Fn(op::kIm, std::move(du))),
+                             Mul(Fn(op::kIm, R), Fn(op::kRe, std::move(du2))));
             return Div(std::move(cross), Sq(Fn(op::kAbs, R)));
         }
         case op::kAbsN: return Div(Add(Mul(Copy(L), D(L)), Mul(Copy(R), D(R))), Copy(n));

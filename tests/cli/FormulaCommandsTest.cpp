@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -62,6 +63,8 @@ const CliCase kCases[] = {
     {"BenchParseErrorBeforeTiming", {"bench-eval", "--seconds", "100", "x", "(x"}, "",
      "error 108: falta paréntesis\n", 2},
 };
+
+void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
 
 class FormulaCommands : public ::testing::TestWithParam<CliCase> {};
 

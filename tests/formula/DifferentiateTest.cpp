@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -111,9 +112,11 @@ const PointCase kRealCases[] = {
     {"JoinLeftPiece", "joinx(x^2|0,3x)", -1, -2},
     {"JoinRightPiece", "joinx(x^2|0,3x)", 1, 3},
     {"JoinOfConstants", "joinx(1|0,2)", 1, 0},
-    {"LogBaseTen", "log(x)", 10, 1 / std::log(Real(10))},
+    {"LogBaseTen", "log(x)", 10, 1 / (10 * std::log(Real(10)))},
     {"CisRealPart", "cis(x)", 0.5, -std::sin(Real(0.5))},
 };
+
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
 
 class RealEdgeCases : public Derivatives, public ::testing::WithParamInterface<PointCase> {};
 
@@ -267,6 +270,8 @@ const SweepCase kRealSweep[] = {
     {"ConstantFolded", "x*(2+3)-ln(2)", {-1.5, 0.2, 2.3}},
 };
 
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
+
 class RealSweep : public Derivatives, public ::testing::WithParamInterface<SweepCase> {};
 
 // (f(x+h) - f(x-h)) / 2h, or nothing where f is undefined on either side.
@@ -342,6 +347,8 @@ const ComplexCase kComplexCases[] = {
     {"OtherLetterByZ", "a*z", op::kLetterZ, {1, 2}, {2.5, 0}},
     {"ZIsConstantForT", "z*t", op::kLetterT, {1, 2}, {1, 2}},
 };
+
+void PrintTo(const ComplexCase& c, std::ostream* os) { *os << c.name; }
 
 class ComplexEdgeCases : public ComplexDerivatives, public ::testing::WithParamInterface<ComplexCase> {};
 
