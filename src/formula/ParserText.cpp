@@ -188,12 +188,11 @@ ErrorCode RewriteChi(std::string& text, std::size_t p) {
 }  // namespace
 
 ErrorCode RewriteSumsAndChi(std::string& text) {
-    for (std::size_t p = 0; p < text.size(); ++p) {
+    // From the right, so that a rewritten call (which keeps its own code) is
+    // never met again, and calls nested in an argument are already rewritten.
+    // A join's letter byte (1..26) never equals one of these codes.
+    for (std::size_t p = text.size(); p-- > 0;) {
         const unsigned b = Byte(text, p);
-        if (b == op::kJoin) {
-            ++p;  // the join's letter byte is no code
-            continue;
-        }
         ErrorCode code = err::kOk;
         if (b == op::kSum || b == op::kProd) code = RewriteSum(text, p);
         if (b == op::kChi) code = RewriteChi(text, p);

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <vector>
 
+#include "formula/Constants.h"
 #include "formula/Keywords.h"
 #include "formula/OpCodes.h"
 #include "formula/ParserSteps.h"
@@ -57,11 +58,11 @@ void MakeConstants(Tokens& tokens) {
     for (Token& t : tokens) {
         Real v = 0;
         switch (t.code) {
-            case op::kPi: v = static_cast<double>(3.14159265358979323846264338327950288L); break;
-            case op::kPhi: v = (std::sqrt(5.0L) + 1) / 2; break;
-            case op::kNinf: v = -NumericLimits().pinf; break;
-            case op::kPinf: v = NumericLimits().pinf; break;
-            case op::kDeg: v = static_cast<double>(3.14159265358979323846264338327950288L / 180); break;
+            case op::kPi: v = kPiValue; break;
+            case op::kPhi: v = kPhiValue; break;
+            case op::kNinf: v = NinfValue(); break;
+            case op::kPinf: v = PinfValue(); break;
+            case op::kDeg: v = kDegValue; break;
             default: continue;
         }
         t.code = op::kNumber;
