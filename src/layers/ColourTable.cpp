@@ -28,9 +28,7 @@ constexpr std::array<ColourWord, kColourCount> kBuiltIn = {
 
 }  // namespace
 
-int ColourNameString(int index) {
-    return index >= 0 && index < kNamedColours ? kFirstColourNameString + index : 0;
-}
+int ColourNameString(int index) { return index >= 0 && index < kNamedColours ? kFirstColourNameString + index : 0; }
 
 const std::array<ColourWord, kColourCount>& ColourTable::BuiltIn() { return kBuiltIn; }
 

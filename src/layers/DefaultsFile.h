@@ -67,10 +67,10 @@ bool UnpackDefaults(std::span<const uint8_t> bytes, int32_t ownKind, DefaultsCon
 
 // The window's defaults-file flags.
 struct DefaultsFileFlags {
-    std::string fileName;           // up to 20 characters
-    bool useFile = true;            // cleared by a creator that wants built-in settings
+    std::string fileName;  // up to 20 characters
+    bool useFile = true;   // cleared by a creator that wants built-in settings
     bool saveFile = true;
-    bool read = false;              // the result of the last reading
+    bool read = false;                 // the result of the last reading
     bool defaultsForChildren = false;  // windows this one opens start with built-in settings
 };
 

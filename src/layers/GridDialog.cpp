@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "layers/FixedText.h"
+#include "layers/NumberFormat.h"
 
 namespace zv {
 namespace {
@@ -94,13 +94,13 @@ GridDialogValues GridDialogShown(const AxesSettings& s, int32_t screenWidth) {
     v.piX = s.x.piLabels;
     v.piY = s.y.piLabels;
     v.gridFlags = s.gridFlags;
-    v.xInterval = FixedText(s.x.interval, 8, 6) + (s.originMark ? std::string(1, kMarker) : "");
-    v.yInterval = FixedText(s.y.interval, 8, 6);
+    v.xInterval = FormatFixed(s.x.interval, 8, 6) + (s.originMark ? std::string(1, kMarker) : "");
+    v.yInterval = FormatFixed(s.y.interval, 8, 6);
     v.xDecimals = DecimalsText(s.x.decimals);
     v.yDecimals = DecimalsText(s.y.decimals);
     v.xFrequency = std::to_string(s.x.frequency);
     v.yFrequency = std::to_string(s.y.frequency);
-    v.tickSize = FixedText(screenWidth > 0 ? 100.0L * s.tickSize / screenWidth : 0, 3, 1);
+    v.tickSize = FormatFixed(screenWidth > 0 ? 100.0L * s.tickSize / screenWidth : 0, 3, 1);
     v.polarSectors = std::to_string(s.polarSectors);
     return v;
 }

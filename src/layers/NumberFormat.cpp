@@ -24,7 +24,8 @@ std::string ToChars(Real value, std::chars_format format, int decimals) {
 
 std::string PadLeft(std::string text, int width) {
     width = std::clamp(width, 0, kMaxShownWidth);
-    if (text.size() < static_cast<std::size_t>(width)) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    if (text.size() < static_cast<std::size_t>(width))
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;
 }
 
@@ -33,7 +34,9 @@ std::string PadLeft(std::string text, int width) {
 std::string NonFinite(Real value, bool upper) {
     std::string text = std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
     if (std::isnan(value) && std::signbit(value)) text = "-nan";
-    if (upper) std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; });
+    if (upper)
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; });
     return text;
 }
 
@@ -41,7 +44,8 @@ std::string NonFinite(Real value, bool upper) {
 
 std::string FormatFixed(Real value, int width, int decimals) {
     decimals = std::clamp(decimals, 0, kMaxShownDecimals);
-    const std::string text = std::isfinite(value) ? ToChars(value, std::chars_format::fixed, decimals) : NonFinite(value, false);
+    const std::string text =
+        std::isfinite(value) ? ToChars(value, std::chars_format::fixed, decimals) : NonFinite(value, false);
     return PadLeft(text, width);
 }
 

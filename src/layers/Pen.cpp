@@ -1,16 +1,16 @@
 #include "layers/Pen.h"
 
+#include <array>
+#include <cstddef>
+
 namespace zv {
 
 PenStyle PenStyleOfCode(int styleCode) {
-    switch (styleCode) {
-        case 1: return PenStyle::Dot;
-        case 2: return PenStyle::Dash;
-        case 3: return PenStyle::DashDot;
-        case 4: return PenStyle::DashDotDot;
-        case -1: return PenStyle::None;
-        default: return PenStyle::Solid;
-    }
+    constexpr std::array<PenStyle, 5> kStyles = {PenStyle::Solid, PenStyle::Dot, PenStyle::Dash, PenStyle::DashDot,
+                                                 PenStyle::DashDotDot};
+    if (styleCode == -1) return PenStyle::None;
+    if (styleCode >= 0 && styleCode < static_cast<int>(kStyles.size())) return kStyles[static_cast<std::size_t>(styleCode)];
+    return PenStyle::Solid;
 }
 
 PenDescription MakePen(const ColourTable& table, const ColourRoles& roles, int colourIndex, int width, int styleCode,

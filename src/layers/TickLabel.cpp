@@ -6,7 +6,7 @@
 #include <numbers>
 #include <numeric>
 
-#include "layers/FixedText.h"
+#include "layers/NumberFormat.h"
 
 namespace zv {
 namespace {
@@ -24,7 +24,7 @@ void DropMinusOfZero(std::string& text) {
 std::string Decimal(Real v, int decimals) {
     std::string text;
     if (decimals > 0) {
-        text = FixedText(v, decimals + 2, decimals);
+        text = FormatFixed(v, decimals + 2, decimals);
     } else {
         const Real whole = std::trunc(v);
         const Real limit = kIntMax;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "layers/FixedText.h"
+#include "layers/NumberFormat.h"
 
 namespace zv {
 namespace {
@@ -144,7 +144,7 @@ ErrorCode ViewModel::SetPanPercent(Real percent) {
     return err::kOk;
 }
 
-std::string ViewModel::PanPercentText() const { return FixedText(100 * panFraction_, 4, 2); }
+std::string ViewModel::PanPercentText() const { return FormatFixed(100 * panFraction_, 4, 2); }
 
 ViewDialogFields ViewModel::DialogFields() const {
     const ViewRect& v = map_.View();

@@ -29,10 +29,26 @@ int StoredCount(BinaryReader& in, int32_t count, std::size_t entryBytes) {
 void WriteWindowStateHeader(BinaryWriter& out, int32_t kindCode, const WindowState& state) {
     const WindowPlacement& p = state.placement;
     const PrintFormat& print = state.print;
-    for (int32_t v : {kindCode, kDocumentVersion, p.x, p.y, p.width, p.height, int32_t{p.maximised},
-                      int32_t{state.colourEdit}, int32_t{kColourCount}, Hundredths(print.scale), Hundredths(print.width),
-                      Hundredths(print.left), Hundredths(print.top), int32_t{print.frame}, int32_t{print.colourPrinter},
-                      int32_t{kFontRoleCount}, int32_t{kColourRoleCount}, kColourStamp1, kColourStamp2, int32_t{0}})
+    for (int32_t v : {kindCode,
+                      kDocumentVersion,
+                      p.x,
+                      p.y,
+                      p.width,
+                      p.height,
+                      int32_t{p.maximised},
+                      int32_t{state.colourEdit},
+                      int32_t{kColourCount},
+                      Hundredths(print.scale),
+                      Hundredths(print.width),
+                      Hundredths(print.left),
+                      Hundredths(print.top),
+                      int32_t{print.frame},
+                      int32_t{print.colourPrinter},
+                      int32_t{kFontRoleCount},
+                      int32_t{kColourRoleCount},
+                      kColourStamp1,
+                      kColourStamp2,
+                      int32_t{0}})
         out.I32(v);
     for (const FontRole& f : state.fonts) out.I32(f.points);
     for (const FontRole& f : state.fonts) WriteLogFont(out, f.record);
@@ -89,7 +105,8 @@ int32_t ReadWindowStateHeader(BinaryReader& in, int32_t ownKind, WindowState& st
     const int roles = StoredCount(in, roleCount, 2);
     for (int i = 0; i < roles; ++i) {
         const int16_t index = in.I16();
-        if (i < kColourRoleCount && ColourTable::ValidIndex(index)) next.roles.index[static_cast<std::size_t>(i)] = index;
+        if (i < kColourRoleCount && ColourTable::ValidIndex(index))
+            next.roles.index[static_cast<std::size_t>(i)] = index;
     }
     const int colours = StoredCount(in, colourCount, 4);
     std::array<ColourWord, kColourCount> table{};

@@ -1,10 +1,10 @@
-#include "base/BinaryIO.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "base/BinaryIO.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST(BinaryReader, ShortInputFailsOnceAndStaysFailed) {
     EXPECT_FALSE(r.ok());
     EXPECT_NE(r.error(), zv::err::kOk);
     EXPECT_EQ(r.position(), 2u);  // the failed read consumed nothing
-    EXPECT_EQ(r.U8(), 0);        // and later reads yield zero even where bytes remain
+    EXPECT_EQ(r.U8(), 0);         // and later reads yield zero even where bytes remain
     EXPECT_EQ(r.position(), 2u);
 }
 

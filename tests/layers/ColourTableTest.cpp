@@ -1,8 +1,8 @@
-#include "layers/ColourTable.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
+
+#include "layers/ColourTable.h"
 
 namespace {
 
@@ -24,12 +24,18 @@ TEST(ColourTable, BuiltInEntriesAndNames) {
         int nameString;
     };
     const Case cases[] = {
-        {"negro", 0, Rgb(0, 0, 0), 30},           {"blanco", 1, Rgb(255, 255, 255), 31},
-        {"rojo", 4, Rgb(255, 0, 0), 34},          {"azul rey", 6, Rgb(0, 0, 255), 36},
-        {"marron", 10, Rgb(160, 47, 0), 40},      {"verde limon", 14, Rgb(32, 255, 0), 44},
-        {"zafiro", 17, Rgb(0, 60, 160), 47},      {"gris2 (new roles)", 19, Rgb(192, 192, 192), 49},
-        {"borgona", 24, Rgb(191, 0, 63), 54},     {"first unnamed", 25, Rgb(126, 222, 255), 0},
-        {"unnamed 51", 51, Rgb(204, 204, 204), 0}, {"last", 60, Rgb(20, 100, 20), 0},
+        {"negro", 0, Rgb(0, 0, 0), 30},
+        {"blanco", 1, Rgb(255, 255, 255), 31},
+        {"rojo", 4, Rgb(255, 0, 0), 34},
+        {"azul rey", 6, Rgb(0, 0, 255), 36},
+        {"marron", 10, Rgb(160, 47, 0), 40},
+        {"verde limon", 14, Rgb(32, 255, 0), 44},
+        {"zafiro", 17, Rgb(0, 60, 160), 47},
+        {"gris2 (new roles)", 19, Rgb(192, 192, 192), 49},
+        {"borgona", 24, Rgb(191, 0, 63), 54},
+        {"first unnamed", 25, Rgb(126, 222, 255), 0},
+        {"unnamed 51", 51, Rgb(204, 204, 204), 0},
+        {"last", 60, Rgb(20, 100, 20), 0},
     };
     const zv::ColourTable table;
     for (const Case& c : cases) {
@@ -49,12 +55,9 @@ TEST(ColourTable, GreyLevelsAndShadingDensities) {
         int density;
     };
     const Case cases[] = {
-        {"black is black, densest shading", 0, 0, 64},
-        {"white is white, no shading", 1, 255, 0},
-        {"red prints as grey 202", 4, 202, 22},
-        {"blue", 6, 188, 28},
-        {"light grey 18 stays light", 18, 245, 4},
-        {"dark grey 23 is still at least 180", 23, 198, 24},
+        {"black is black, densest shading", 0, 0, 64}, {"white is white, no shading", 1, 255, 0},
+        {"red prints as grey 202", 4, 202, 22},        {"blue", 6, 188, 28},
+        {"light grey 18 stays light", 18, 245, 4},     {"dark grey 23 is still at least 180", 23, 198, 24},
     };
     const zv::ColourTable table;
     for (const Case& c : cases) {
@@ -139,10 +142,8 @@ TEST(ColourForDrawing, LinesNeverTakeTheBackgroundIndexOnScreen) {
         int expected;
     };
     const Case cases[] = {
-        {"other index untouched", 4, 19, false, 4},
-        {"background grey becomes black", 19, 19, false, 0},
-        {"black on black becomes white", 0, 0, false, 1},
-        {"white on white becomes black", 1, 1, false, 0},
+        {"other index untouched", 4, 19, false, 4},       {"background grey becomes black", 19, 19, false, 0},
+        {"black on black becomes white", 0, 0, false, 1}, {"white on white becomes black", 1, 1, false, 0},
         {"printing keeps the index", 19, 19, true, 19},
     };
     for (const Case& c : cases) EXPECT_EQ(zv::LineColourIndex(c.index, c.background, c.printing), c.expected) << c.name;

@@ -1,6 +1,6 @@
-#include "layers/ColourWindow.h"
-
 #include <gtest/gtest.h>
+
+#include "layers/ColourWindow.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "layers/DefaultsFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "layers/DefaultsFile.h"
 
 namespace {
 
@@ -109,11 +109,16 @@ TEST(DefaultsLayout, KindsAndFileNames) {
         int32_t code;
     };
     const Case cases[] = {
-        {zv::WindowKind::Plot2, "zv2.ini", 841},       {zv::WindowKind::Planets, "zv2.ini", 842},
-        {zv::WindowKind::Plot3, "zv3.ini", 961},       {zv::WindowKind::Guess, "guess.ini", 841},
-        {zv::WindowKind::LevelCurves, "lev.ini", 961}, {zv::WindowKind::Stereogram, "rds.ini", 961},
-        {zv::WindowKind::MapDomain, "dom2.ini", 841},  {zv::WindowKind::MapRange, "ran2.ini", 841},
-        {zv::WindowKind::Time0, "time0.ini", zv::kTimeKind}, {zv::WindowKind::Time3, "time3.ini", zv::kTimeKind},
+        {zv::WindowKind::Plot2, "zv2.ini", 841},
+        {zv::WindowKind::Planets, "zv2.ini", 842},
+        {zv::WindowKind::Plot3, "zv3.ini", 961},
+        {zv::WindowKind::Guess, "guess.ini", 841},
+        {zv::WindowKind::LevelCurves, "lev.ini", 961},
+        {zv::WindowKind::Stereogram, "rds.ini", 961},
+        {zv::WindowKind::MapDomain, "dom2.ini", 841},
+        {zv::WindowKind::MapRange, "ran2.ini", 841},
+        {zv::WindowKind::Time0, "time0.ini", zv::kTimeKind},
+        {zv::WindowKind::Time3, "time3.ini", zv::kTimeKind},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(zv::DefaultsFileName(c.kind), c.file) << c.file;
@@ -273,7 +278,8 @@ TEST_F(DefaultsFile, PathsThatDoNotFitAreStoredEmpty) {
         std::size_t length;
         bool kept;
     };
-    const Case cases[] = {{"255 characters fit with the zero", 255, true}, {"256 do not", 256, false}, {"longer", 900, false}};
+    const Case cases[] = {
+        {"255 characters fit with the zero", 255, true}, {"256 do not", 256, false}, {"longer", 900, false}};
     for (const Case& c : cases) {
         zv::DefaultsContents contents;
         contents.lastDocument = std::string(c.length, 'p');

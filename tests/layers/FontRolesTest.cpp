@@ -1,8 +1,8 @@
-#include "layers/FontRoles.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "layers/FontRoles.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ TEST(LogFontRecord, SixtyBytesFieldByField) {
     const std::vector<uint8_t>& b = w.bytes();
     ASSERT_EQ(b.size(), zv::kLogFontBytes);
     const std::vector<uint8_t> head(b.begin(), b.begin() + 28);
-    const std::vector<uint8_t> expected = {0xEF, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0, 0x84, 0x03, 0, 0, 0x7C, 0xFC, 0xFF, 0xFF,
-                                           0xBC, 0x02, 0, 0,       1, 1, 1, 2, 3,    4,    5, 34};
+    const std::vector<uint8_t> expected = {0xEF, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0, 0x84, 0x03, 0, 0, 0x7C, 0xFC,
+                                           0xFF, 0xFF, 0xBC, 0x02, 0, 0, 1, 1, 1,    2,    3, 4, 5,    34};
     EXPECT_EQ(head, expected);
     EXPECT_EQ(b[28], 'A');
     EXPECT_EQ(b[32], 'l');

@@ -1,5 +1,3 @@
-#include "layers/NumberFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -7,6 +5,8 @@
 #include <limits>
 #include <locale>
 #include <string>
+
+#include "layers/NumberFormat.h"
 
 namespace {
 

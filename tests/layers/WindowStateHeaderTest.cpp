@@ -1,9 +1,9 @@
-#include "layers/WindowStateHeader.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
+
+#include "layers/WindowStateHeader.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ int32_t Int32At(const Bytes& b, std::size_t offset) {
 }
 
 void PutInt32(Bytes& b, std::size_t offset, int32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) b.at(offset + i) = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+    for (std::size_t i = 0; i < 4; ++i)
+        b.at(offset + i) = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
 }
 
 int16_t Int16At(const Bytes& b, std::size_t offset) {
@@ -49,7 +50,8 @@ zv::WindowState VariedState() {
         f.record.italic = 1;
         f.record.SetFaceName("Face" + std::to_string(i));
     }
-    for (int r = 0; r < zv::kColourRoleCount; ++r) s.roles.index[static_cast<std::size_t>(r)] = static_cast<int16_t>(40 + r);
+    for (int r = 0; r < zv::kColourRoleCount; ++r)
+        s.roles.index[static_cast<std::size_t>(r)] = static_cast<int16_t>(40 + r);
     EXPECT_EQ(s.colours.Edit(30, 1, 2, 3), zv::err::kOk);
     return s;
 }
@@ -212,8 +214,9 @@ TEST(WindowStateHeader, RoleOutsideTheTableKeepsItsIndex) {
 // by a marker that shows whether the reader stopped where the header ends.
 Bytes CustomHeader(int32_t fonts, int32_t roles, int32_t colours, int entriesWritten = -1) {
     zv::BinaryWriter w;
-    for (int32_t v : {zv::kPlot2Kind, 19, 1, 2, 3, 4, 0, 1, colours, 100, -300, 100, 100, 0, 0, fonts, roles,
-                      zv::kColourStamp1, zv::kColourStamp2, 0})
+    for (int32_t v :
+         {zv::kPlot2Kind,    19, 1, 2, 3, 4, 0, 1, colours, 100, -300, 100, 100, 0, 0, fonts, roles, zv::kColourStamp1,
+          zv::kColourStamp2, 0})
         w.I32(v);
     const int f = entriesWritten >= 0 ? entriesWritten : fonts;
     for (int i = 0; i < f; ++i) w.I32(20 + i);
@@ -257,13 +260,14 @@ TEST(WindowStateHeader, CountsDecideWhatIsTakenAndTheExcessIsDropped) {
             const bool taken = i < c.fontsTaken;
             const zv::FontRole& f = state.fonts[static_cast<std::size_t>(i)];
             EXPECT_EQ(f.points, taken ? 20 + i : builtIn.fonts[static_cast<std::size_t>(i)].points) << c.name << i;
-            EXPECT_EQ(f.record.FaceName(), taken ? "F" + std::to_string(i)
-                                                 : builtIn.fonts[static_cast<std::size_t>(i)].record.FaceName())
+            EXPECT_EQ(f.record.FaceName(),
+                      taken ? "F" + std::to_string(i) : builtIn.fonts[static_cast<std::size_t>(i)].record.FaceName())
                 << c.name << i;
             EXPECT_EQ(f.colour, taken ? zv::Rgb(i, i, i) : 0u) << c.name << i;
         }
         for (int i = 0; i < zv::kColourRoleCount; ++i)
-            EXPECT_EQ(state.roles.index[static_cast<std::size_t>(i)], i < c.rolesTaken ? 30 + i % 20 : 19) << c.name << i;
+            EXPECT_EQ(state.roles.index[static_cast<std::size_t>(i)], i < c.rolesTaken ? 30 + i % 20 : 19)
+                << c.name << i;
         for (int i = 0; i < zv::kColourCount; ++i)
             EXPECT_EQ(state.colours.Entry(i), i < c.coloursTaken ? zv::Rgb(i, 0, 0) : zv::ColourTable::BuiltIn()[i])
                 << c.name << i;
