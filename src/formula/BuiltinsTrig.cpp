@@ -140,7 +140,7 @@ bool Arctan(ExprNode& node, const Complex&, const Complex& R, EvalFlags& flags) 
 
 bool Arccot(ExprNode& node, const Complex&, const Complex& R, EvalFlags& flags) {
     if (flags.complexMode) return Apply(node, CArccot, R);
-    return SetReal(node, kPiL / 2 - std::atan(R.re));
+    return SetReal(node, kPiExact / 2 - std::atan(R.re));
 }
 
 bool Argsinh(ExprNode& node, const Complex&, const Complex& R, EvalFlags& flags) {

@@ -21,9 +21,9 @@ bool ExpPair(const Complex& z, Complex& plus, Complex& minus) {
 }  // namespace
 
 Real ArgOf(Real x, Real y) {
-    if (std::fabs(x) < kEps) return y < 0 ? -kPiL / 2 : kPiL / 2;
+    if (std::fabs(x) < kEps) return y < 0 ? -kPiExact / 2 : kPiExact / 2;
     const Real a = std::atan(y / x);
-    if (x < 0) return y < 0 ? a - kPiL : a + kPiL;
+    if (x < 0) return y < 0 ? a - kPiExact : a + kPiExact;
     return a;
 }
 
@@ -100,9 +100,11 @@ bool CArcsin(const Complex& z, Complex& out) {
 }
 
 bool CArccos(const Complex& z, Complex& out) {
+    // i sqrt(1 - z^2) rather than sqrt(z^2 - 1): the latter puts a cut along
+    // (-1, 1), where arccos is smooth, and flips the sign of the value below it.
     Complex sq, l;
     if (!ComplexMul(z, z, sq)) return false;
-    const Complex root = CSqrt(Complex(sq.re - 1, sq.im));
+    const Complex root = TimesI(CSqrt(Complex(1 - sq.re, -sq.im)));
     if (!CLn(Add(z, root), l)) return false;
     out = TimesMinusI(l);
     return true;
@@ -119,7 +121,7 @@ bool CArctan(const Complex& z, Complex& out) {
 bool CArccot(const Complex& z, Complex& out) {
     Complex a;
     if (!CArctan(z, a)) return false;
-    out = Complex(kPiL / 2 - a.re, -a.im);
+    out = Complex(kPiExact / 2 - a.re, -a.im);
     return true;
 }
 

@@ -4,10 +4,9 @@
 // of Arithmetic.h, so that overflow makes a value undefined instead of
 // infinite. Each returns false where the value is undefined.
 #include "base/Real.h"
+#include "formula/Constants.h"
 
 namespace zv {
-
-inline constexpr Real kPiL = 3.14159265358979323846264338327950288L;
 
 // The angle of (x, y) in (-pi, pi]; pi/2 on the vertical axis, also at 0.
 Real ArgOf(Real x, Real y);

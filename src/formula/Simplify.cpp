@@ -14,7 +14,7 @@ namespace {
 
 // Enough for any formula a user means to draw, small enough that a parse
 // never waits long on a sum over two billion terms.
-constexpr int64_t kSimplifyBudget = 20'000'000;
+constexpr int64_t kSimplifyBudget = 2'000'000;
 constexpr int kTestPoints = 100;
 
 bool IsNumber(const ExprNode* n) { return n && n->op == op::kNumber; }

@@ -39,9 +39,9 @@ bool GammaReal(Real x, Real& out) {
     bool reflected = false;
     Real f = 0;
     if (x < 0) {
-        const Real s = std::sin(kPiL * x);
+        const Real s = std::sin(kPiExact * x);
         if (std::fabs(s) < kEps || x - std::floor(x) < 1e-13L) return false;
-        f = kPiL * (1 - x) / s;
+        f = kPiExact * (1 - x) / s;
         x = 2 - x;
         reflected = true;
     }
@@ -80,9 +80,9 @@ bool GammaComplex(const Complex& z0, Complex& out) {
     Complex f;
     if (z.re < 0) {
         Complex s;
-        if (!CSin(Scale(kPiL, z), s)) return false;
+        if (!CSin(Scale(kPiExact, z), s)) return false;
         if (std::fabs(s.re) + std::fabs(s.im) < kEps) return false;
-        if (!ComplexDiv(Scale(kPiL, Complex(1 - z.re, -z.im)), s, f)) return false;
+        if (!ComplexDiv(Scale(kPiExact, Complex(1 - z.re, -z.im)), s, f)) return false;
         z = Complex(2 - z.re, -z.im);
         reflected = true;
     }
@@ -102,8 +102,12 @@ bool GammaComplex(const Complex& z0, Complex& out) {
     Complex fc;
     if (!ComplexDiv(Complex(1), Complex(24 * t.re - 0.5L + k.re, 24 * t.im + k.im), fc)) return false;
     fc = Plus(fc, 1);
-    Complex e, pf, g;
-    if (!CExp(l, e) || !ComplexMul(p, fc, pf) || !ComplexDiv(Scale(kSqrtTwoPi, e), pf, g)) return false;
+    // sqrt(2 pi) e^l / (P F) taken through logarithms: e^l alone passes PINF
+    // from Re z = 14.5 on, where gamma itself is still an ordinary number.
+    Complex pf, lnPf, g;
+    if (!ComplexMul(p, fc, pf) || !CLn(pf, lnPf)) return false;
+    if (!CExp(Complex(l.re + kLnSqrtTwoPi - lnPf.re, l.im - lnPf.im), g)) return false;
+    if (std::fabs(g.re) + std::fabs(g.im) > NumericLimits().pinf) return false;
     if (!reflected) {
         out = g;
         return true;
@@ -135,6 +139,7 @@ constexpr int kEtaTerms = 32;
 
 struct EtaWeights {
     std::array<Real, kEtaTerms + 1> d{};
+    std::array<Real, kEtaTerms> logs{};  // ln(k + 1): e^(-s ln(k+1)) is cheaper than pow
 };
 
 EtaWeights BuildEtaWeights() {
@@ -148,6 +153,7 @@ EtaWeights BuildEtaWeights() {
         sum += term;
         w.d[static_cast<size_t>(i)] = n * sum;
     }
+    for (int k = 0; k < n; ++k) w.logs[static_cast<size_t>(k)] = std::log(static_cast<Real>(k + 1));
     return w;
 }
 
@@ -156,7 +162,8 @@ Real Eta(Real s) {
     const Real dn = w.d[kEtaTerms];
     Real acc = 0;
     for (int k = 0; k < kEtaTerms; ++k) {
-        const Real term = (w.d[static_cast<size_t>(k)] - dn) * std::pow(static_cast<Real>(k + 1), -s);
+        const size_t i = static_cast<size_t>(k);
+        const Real term = (w.d[i] - dn) * std::exp(-s * w.logs[i]);
         acc += (k % 2 == 0) ? term : -term;
     }
     return -acc / dn;
@@ -177,14 +184,14 @@ bool ZetaReal(Real x, Real& out) {
     // The functional equation: zeta(x) = 2^x pi^(x-1) sin(pi x/2) Gamma(1-x) zeta(1-x),
     // in logarithms because Gamma(1-x) leaves the extended range long before zeta does.
     const Real r = std::fmod(x, 4.0L);  // exact, keeps sin(pi x/2) accurate for large |x|
-    const Real sinPart = std::sin(kPiL * r / 2);
+    const Real sinPart = std::sin(kPiExact * r / 2);
     if (x == std::floor(x) && std::fmod(x, 2.0L) == 0) {
         out = 0;  // the trivial zeros
         return true;
     }
     const Real logSize =
-        x * kLn2 + (x - 1) * std::log(kPiL) + std::lgamma(1 - x) + std::log(ZetaByEta(1 - x)) + std::log(std::fabs(sinPart));
-    if (logSize >= 5000) return false;
+        x * kLn2 + (x - 1) * std::log(kPiExact) + std::lgamma(1 - x) + std::log(ZetaByEta(1 - x)) + std::log(std::fabs(sinPart));
+    if (!(logSize < 5000)) return false;  // also when the logarithms overflow into inf - inf
     const Real v = std::exp(logSize);
     out = sinPart < 0 ? -v : v;
     return true;

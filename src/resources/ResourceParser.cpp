@@ -52,13 +52,12 @@ public:
     void Line(int number, const std::vector<Token>& tokens) {
         line_ = number;
         if (tokens.empty()) return;
-        switch (block_) {
-            case Block::None: BlockStart(tokens); break;
-            case Block::Strings: StringLine(tokens); break;
-            case Block::Menu: MenuLine(tokens); break;
-            case Block::Accelerators: AcceleratorLine(tokens); break;
-            case Block::Dialog: ControlLine(tokens); break;
-        }
+        Statement(tokens);
+    }
+
+    void BadLine(int number, const std::string& what) {
+        line_ = number;
+        Problem(what);
     }
 
     void Finish() {
@@ -71,6 +70,16 @@ public:
 
 private:
     enum class Block { None, Strings, Menu, Accelerators, Dialog };
+
+    void Statement(const std::vector<Token>& tokens) {
+        switch (block_) {
+            case Block::None: BlockStart(tokens); break;
+            case Block::Strings: StringLine(tokens); break;
+            case Block::Menu: MenuLine(tokens); break;
+            case Block::Accelerators: AcceleratorLine(tokens); break;
+            case Block::Dialog: ControlLine(tokens); break;
+        }
+    }
 
     static bool IsWord(const Token& t, std::string_view word) { return !t.quoted && t.text == word; }
 
@@ -238,12 +247,11 @@ void ParseResourceFile(std::string_view path, std::string_view utf8, ResourceSet
         utf8.remove_prefix(end == std::string_view::npos ? utf8.size() : end + 1);
         ++number;
         const LexedLine lexed = LexLine(line);
-        if (!lexed.error.empty()) {
-            parser.Line(number, {});
-            parser.Problem(lexed.error);
-            continue;
+        if (lexed.error.empty()) {
+            parser.Line(number, lexed.tokens);
+        } else {
+            parser.BadLine(number, lexed.error);
         }
-        parser.Line(number, lexed.tokens);
     }
     parser.Finish();
 }
