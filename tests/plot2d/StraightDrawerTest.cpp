@@ -118,3 +118,23 @@ TEST(LineDrawer, FamilyMembers) {
 
 }  // namespace
 }  // namespace zv
+
+#include "plot2d/ItemDrawer.h"
+
+namespace zv {
+namespace {
+
+TEST(ItemDrawer, DispatchesByKindAndSkipsHiddenItems) {
+    FormulaTranslator ft;
+    PlotItem line = Compiled(ft, 208, {"1", "0", "2", ""});
+    EXPECT_EQ(DrawPlotItem(line, ft, Map()).runs.size(), 1u);
+    line.visible = 0;
+    EXPECT_TRUE(DrawPlotItem(line, ft, Map()).runs.empty());
+    PlotItem point = Compiled(ft, 209, {"1", "2", "", ""});
+    EXPECT_FALSE(HasItemDrawer(point.kind));
+    EXPECT_TRUE(DrawPlotItem(point, ft, Map()).runs.empty());
+    for (int16_t k : {201, 202, 203, 205, 208}) EXPECT_TRUE(HasItemDrawer(k)) << k;
+}
+
+}  // namespace
+}  // namespace zv
