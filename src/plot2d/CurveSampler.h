@@ -79,6 +79,11 @@ struct CurveDrawing {
     int16_t stoppedBy = 0;             // the key that stopped the drawing, 0 when complete
 };
 
+// The pen of an item: colours outside 1..60 and every colour on a
+// monochrome printer are black; the width grows when printing and with the
+// resolution factor.
+CurvePen ItemPen(const ItemRecord& item, const CurveOptions& options);
+
 // The pixel radius of a marker of size s on a device R pixels wide (|s|
 // pixels on a 1024-pixel device), at least 1, times the resolution factor.
 int32_t MarkerRadiusPx(Real size, int32_t deviceWidthPx, int32_t resolutionFactor);

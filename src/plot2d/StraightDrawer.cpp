@@ -15,16 +15,6 @@ bool Value(FormulaTranslator& ft, const Tree& t, Real& v) {
     return std::isfinite(v);
 }
 
-CurvePen Pen(const PlotItem& p, const CurveOptions& o) {
-    CurvePen pen;
-    pen.colour = (p.colour >= 1 && p.colour <= 60) ? p.colour : 0;
-    if (o.printing && !o.colourPrinting) pen.colour = 0;
-    pen.width = p.penWidth + (o.printing ? o.printThickening : 0);
-    if (o.resolutionFactor > 1) pen.width *= o.resolutionFactor;
-    pen.style = (p.lineStyle >= -1 && p.lineStyle <= 4) ? p.lineStyle : 0;
-    return pen;
-}
-
 void AddPiece(CurveDrawing& out, const WorldMap& map, WorldPoint a, WorldPoint b, int32_t member) {
     CurveRun run;
     run.member = member;
@@ -53,7 +43,7 @@ void StoreBox(PlotItem& p, WorldPoint a, WorldPoint b) {
 
 CurveDrawing DrawSegmentItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& map, const CurveOptions& o) {
     CurveDrawing out;
-    out.pen = Pen(p, o);
+    out.pen = ItemPen(p, o);
     Real v[4];
     for (int i = 0; i < 4; ++i)
         if (!Value(ft, p.trees[i], v[i])) return out;
@@ -74,7 +64,7 @@ CurveDrawing DrawSegmentItem(PlotItem& p, FormulaTranslator& ft, const WorldMap&
 
 CurveDrawing DrawLineItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& map, const CurveOptions& o) {
     CurveDrawing out;
-    out.pen = Pen(p, o);
+    out.pen = ItemPen(p, o);
     const ViewRect& v = map.View();
     const Real r = std::fabs(v.xMin) + std::fabs(v.xMax) + std::fabs(v.yMin) + std::fabs(v.yMax);
     const int famSlot = p.familyParameter;
