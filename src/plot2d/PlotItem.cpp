@@ -145,8 +145,11 @@ void Repair(PlotItem& p, const PlotItem& d) {
         fix(pt.y, 0);
     }
     if (p.familyMax < p.familyMin) std::swap(p.familyMin, p.familyMax);
-    if (!(p.upper >= p.lower + kCoordEps)) p.upper = p.lower + 1;
-    if (!(p.upper2 >= p.lower2 + kCoordEps)) p.upper2 = p.lower2 + 1;
+    // Curves sample their interval; segments and lines keep a drawn box
+    // here, which may be flat.
+    const bool sampled = (p.kind >= 201 && p.kind <= 203) || p.kind == 206 || p.kind >= 301;
+    if (sampled && !(p.upper >= p.lower + kCoordEps)) p.upper = p.lower + 1;
+    if (sampled && !(p.upper2 >= p.lower2 + kCoordEps)) p.upper2 = p.lower2 + 1;
 }
 
 }  // namespace
