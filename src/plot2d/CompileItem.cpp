@@ -86,8 +86,14 @@ ErrorCode CompileParametric(Compiler& c) {
 
 ErrorCode CompileImplicit(Compiler& c) {
     PlotItem& p = c.item;
-    if (p.texts[2].empty() && !p.texts[4].empty()) {
-        if (ErrorCode e = ImplicitEquationText(p.texts[4], p.texts[2])) {
+    // The typed equation is the master; an item built by a tool may carry
+    // only the compiled side.
+    if (!p.texts[4].empty()) {
+        std::string side;
+        const ErrorCode e = ImplicitEquationText(p.texts[4], side);
+        if (e == err::kOk) {
+            p.texts[2] = side;
+        } else if (p.texts[2].empty()) {
             c.failed = 4;
             return e;
         }
