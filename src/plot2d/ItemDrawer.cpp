@@ -44,4 +44,17 @@ CurveDrawing DrawPlotItem(PlotItem& item, FormulaTranslator& ft, const WorldMap&
     return row->draw(item, ft, map, options, poll);
 }
 
+std::vector<int> PaintOrder(const ItemArray& items) {
+    auto onTop = [&](int i) {
+        const int16_t k = items.Item(i).kind;
+        return k == KindCode(ItemKind::Point) || k == KindCode(ItemKind::NumberList);
+    };
+    std::vector<int> order;
+    for (int i = 0; i < items.Count(); ++i)
+        if (!onTop(i)) order.push_back(i);
+    for (int i = 0; i < items.Count(); ++i)
+        if (onTop(i)) order.push_back(i);
+    return order;
+}
+
 }  // namespace zv

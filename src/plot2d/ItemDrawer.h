@@ -2,7 +2,10 @@
 // The one place that says which drawer draws an item of a given kind in the
 // plane. Kinds drawn elsewhere (implicit curves, fields, cycloids, points)
 // join this table when their drawers exist.
+#include <vector>
+
 #include "plot2d/CurveSampler.h"
+#include "plot2d/ItemArray.h"
 
 namespace zv {
 
@@ -14,5 +17,9 @@ bool HasItemDrawer(int16_t kind);
 // they drew).
 CurveDrawing DrawPlotItem(PlotItem& item, FormulaTranslator& ft, const WorldMap& map,
                           const CurveOptions& options = {}, const StopPoll& poll = {});
+
+// The order a full repaint draws the items in: item order, with points and
+// number lists after everything else so that they lie on top.
+std::vector<int> PaintOrder(const ItemArray& items);
 
 }  // namespace zv

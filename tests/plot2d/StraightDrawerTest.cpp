@@ -138,3 +138,17 @@ TEST(ItemDrawer, DispatchesByKindAndSkipsHiddenItems) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST(ItemDrawer, PointsAndListsArePaintedLast) {
+    ItemArray a;
+    int i = -1;
+    for (int16_t k : {209, 201, 215, 205, 209}) a.AddItem(k, 0, 1, {}, i);
+    EXPECT_EQ(PaintOrder(a), (std::vector<int>{1, 3, 0, 2, 4}));
+    EXPECT_TRUE(PaintOrder(ItemArray()).empty());
+}
+
+}  // namespace
+}  // namespace zv
