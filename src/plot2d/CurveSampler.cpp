@@ -142,7 +142,7 @@ CurveDrawing SampleCurve(const PlotItem& p, FormulaTranslator& ft, const WorldMa
     SlotGuard varGuard(ft, varSlot);
     const bool savedDetection = ft.jumpDetection;
     ft.jumpDetection = p.densityAt == 0;
-    const int famSlot = p.familyParameter;  // 1..17 = A..Q
+    const int famSlot = (p.familyParameter >= 1 && p.familyParameter <= 17) ? p.familyParameter : 1;  // A..Q
     SlotGuard famGuard(ft, famSlot);
     const int32_t famSteps = p.isFamily ? std::abs(p.familySteps) : 0;
     const Real famGrowth = famSteps > 0 ? (p.familyMax - p.familyMin) / famSteps : 0;

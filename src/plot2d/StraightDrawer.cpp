@@ -67,7 +67,7 @@ CurveDrawing DrawLineItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& ma
     out.pen = ItemPen(p, o);
     const ViewRect& v = map.View();
     const Real r = std::fabs(v.xMin) + std::fabs(v.xMax) + std::fabs(v.yMin) + std::fabs(v.yMax);
-    const int famSlot = p.familyParameter;
+    const int famSlot = (p.familyParameter >= 1 && p.familyParameter <= 17) ? p.familyParameter : 1;  // A..Q
     const Complex saved = ft.Store().slots[famSlot];
     const int32_t steps = p.isFamily ? std::abs(p.familySteps) : 0;
     const Real growth = steps > 0 ? (p.familyMax - p.familyMin) / steps : 0;
