@@ -5,6 +5,18 @@
 
 namespace zv {
 
+int16_t RepointAfterRemoval(const IndexMap& map, int16_t ref, int16_t removed) {
+    if (ref < 0 || static_cast<std::size_t>(ref) >= map.size()) return ref;
+    const int16_t to = map[static_cast<std::size_t>(ref)];
+    return to < 0 ? removed : to;
+}
+
+int16_t RepointAfterSwap(int i, int j, int16_t ref) {
+    if (ref == i) return static_cast<int16_t>(j);
+    if (ref == j) return static_cast<int16_t>(i);
+    return ref;
+}
+
 bool SecondSourceIsItem(const ItemRecord& item) { return item.derivation != kDerivedEndpointMarker; }
 
 ItemArray::ItemArray(int capacity) : capacity_(std::clamp(capacity, 1, kMaxInventoryCapacity)) {
