@@ -103,9 +103,7 @@ IndexMap ItemArray::RemoveItems(std::span<const int> selected) {
         keptItems.push_back(std::move(items_[static_cast<std::size_t>(i)]));
         keptNames.push_back(std::move(names_[static_cast<std::size_t>(i)]));
     }
-    auto repoint = [&](int16_t& ref) {
-        if (ref >= 0 && ref < n) ref = map[static_cast<std::size_t>(ref)];
-    };
+    auto repoint = [&](int16_t& ref) { ref = RepointAfterRemoval(map, ref, -1); };
     for (PlotItem& p : keptItems) {
         repoint(p.source);
         if (SecondSourceIsItem(p)) repoint(p.source2);
@@ -125,12 +123,7 @@ ErrorCode ItemArray::SwapItems(int i, int j) {
     if (between(later.source) || (SecondSourceIsItem(later) && between(later.source2))) return kCannotSwap;
     std::swap(items_[static_cast<std::size_t>(i)], items_[static_cast<std::size_t>(j)]);
     std::swap(names_[static_cast<std::size_t>(i)], names_[static_cast<std::size_t>(j)]);
-    auto exchange = [&](int16_t& ref) {
-        if (ref == i)
-            ref = static_cast<int16_t>(j);
-        else if (ref == j)
-            ref = static_cast<int16_t>(i);
-    };
+    auto exchange = [&](int16_t& ref) { ref = RepointAfterSwap(i, j, ref); };
     for (PlotItem& p : items_) {
         exchange(p.source);
         if (SecondSourceIsItem(p)) exchange(p.source2);
