@@ -101,6 +101,9 @@ ErrorCode CompileImplicit(Compiler& c) {
     if (ErrorCode e = c.Parse(2, kTreeR)) return e;
     if (p.option50)
         if (ErrorCode e = c.Parse(3, kTreeFourth)) return e;
+    // The gradient: the tracer and the gradient field need it.
+    p.trees[kTreeDX] = c.ft.Differentiate(p.trees[kTreeR].get(), op::kLetterX);
+    p.trees[kTreeDY] = c.ft.Differentiate(p.trees[kTreeR].get(), op::kLetterY);
     return err::kOk;
 }
 

@@ -15,8 +15,8 @@ inline constexpr int kTreeX = 0;        // x or x(t)
 inline constexpr int kTreeY = 1;        // y, f(x) or y(t)
 inline constexpr int kTreeR = 2;        // r of polar forms; third formula
 inline constexpr int kTreeFourth = 3;   // fourth formula, restriction
-inline constexpr int kTreeDX = 4;       // x'(t); segments: x(t)
-inline constexpr int kTreeDY = 5;       // y'(t) or f'(x); segments: y(t)
+inline constexpr int kTreeDX = 4;       // x'(t); implicit dF/dx; segments: x(t)
+inline constexpr int kTreeDY = 5;       // y'(t), f'(x); implicit dF/dy; segments: y(t)
 inline constexpr int kTreeDerived = 6;  // lines: ax + by - c
 
 // The letter an item's curve runs along: x for explicit items, t for polar
