@@ -73,3 +73,20 @@ TEST(RebuildDerivedTrees, AfterReadingTreesComeBackFromTheSources) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST(GradientField, CompilingItKeepsTheTreesFromItsCurve) {
+    FormulaTranslator ft;
+    ItemArray a;
+    int i = -1, g = -1;
+    a.AddDefaultItem(204, -5, 5, i);
+    ASSERT_EQ(CompileItem(a.Item(i), ft), err::kOk);
+    ASSERT_EQ(AddGradientField(a, i, ft, g), err::kOk);
+    EXPECT_EQ(CompileItem(a.Item(g), ft), err::kOk);
+    EXPECT_EQ(At(ft, a.Item(g).trees[kTreeX], 1, 2), -2);
+}
+
+}  // namespace
+}  // namespace zv
