@@ -21,3 +21,11 @@ if ((${#missing[@]})); then
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# A Spanish locale (decimal comma), so the tests can show that numbers never
+# follow the locale's conventions.
+if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
+  sudo=""
+  [[ $(id -u) -ne 0 ]] && sudo="sudo"
+  $sudo localedef -i es_ES -f UTF-8 es_ES.UTF-8 || echo "note: could not generate the es_ES.UTF-8 locale"
+fi

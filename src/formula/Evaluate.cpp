@@ -1,5 +1,6 @@
-// Evaluation of expression trees: the hot path of every drawing. Children's
-// values are copied into locals; nothing is allocated.
+// Evaluation of expression trees: the hot path of every drawing. Nothing is
+// allocated, and the 80-bit values are not copied on their way up: a parent
+// reads its children's values where they lie.
 #include <cmath>
 
 #include "formula/Arithmetic.h"
@@ -136,8 +137,9 @@ bool FormulaTranslator::ApplyRule(ExprNode* node, const Complex& L, const Comple
 bool FormulaTranslator::EvaluateSelector(ExprNode* node, bool lOk, bool mOk, bool rOk) {
     if (!mOk) return false;
     const Real m = node->third ? node->third->value.re : 0;
-    const Complex L = node->left ? node->left->value : Complex();
-    const Complex R = node->right ? node->right->value : Complex();
+    static const Complex kZero;
+    const Complex& L = node->left ? node->left->value : kZero;
+    const Complex& R = node->right ? node->right->value : kZero;
     if (node->op == op::kJoin) {
         const int slot = node->state >= 1 && node->state <= 26 ? node->state : 0;
         if (store_.slots[slot].re < m) {
@@ -160,7 +162,8 @@ bool FormulaTranslator::EvaluateSelector(ExprNode* node, bool lOk, bool mOk, boo
 bool FormulaTranslator::EvaluateSumOrProduct(ExprNode* node) {
     const ExprNode* termIndex = node->left.get();
     const ExprNode* bounds = node->right.get();
-    if (!termIndex || !bounds || !termIndex->left || !termIndex->right || !bounds->left || !bounds->right)
+    if (!termIndex || !bounds || !termIndex->left || !termIndex->right || !bounds->left || !bounds->right ||
+        !op::IsLetter(termIndex->right->op))
         return false;
     const IntegerTest low = IsInteger(bounds->left->value);
     const IntegerTest high = IsInteger(bounds->right->value);

@@ -53,7 +53,10 @@ TEST(UserFunctionDefinition, NamesAndFormulasAreChecked) {
     EXPECT_EQ(ft.UserFunctions()[1].formula, "X^2");
     EXPECT_TRUE(ft.NameInUse("F"));
     EXPECT_TRUE(ft.NameInUse("PROD"));
+    EXPECT_TRUE(ft.NameInUse("joinz"));
     EXPECT_FALSE(ft.NameInUse("G"));
+    EXPECT_FALSE(ft.NameInUse("F", 1)) << "the entry being edited is left out";
+    EXPECT_TRUE(ft.NameInUse("F", 0));
 }
 
 TEST(UserFunctionDefinition, WarningsDoNotStopTheDefinition) {
