@@ -54,8 +54,6 @@ struct KindInfo {
     std::array<std::string_view, 5> defaultTexts{};  // slots 0..4 as typed by a new item
     bool boundsTwoPi = false;  // new items run from 0 to 2 pi
     bool fieldColour = false;  // starts with colour 4 instead of the next colour
-    // Which of text slots 0..3 hold formulas that the item compiles.
-    std::array<bool, 4> formulaSlots{};
     ItemBuffers buffers;
 };
 
@@ -64,5 +62,8 @@ const KindInfo* FindKind(int16_t code);
 // True for every code a stored record may carry: the 2D, 3D and mapping kinds.
 bool IsKnownKind(int16_t code);
 bool Is2DKind(int16_t code);
+// The equation dialog of a kind ("EQUA" and the kind; points use "EQUA309");
+// a polynomial's attributes use "EQUA213". Empty for a kind without one.
+std::string_view DialogTemplate(int16_t code, bool polynomial);
 
 }  // namespace zv

@@ -337,3 +337,17 @@ TEST(PlotItemRecord, FlatSegmentBoxIsKept) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST(ItemKinds, DialogTemplates) {
+    EXPECT_EQ(DialogTemplate(201, false), "EQUA201");
+    EXPECT_EQ(DialogTemplate(201, true), "EQUA213");
+    EXPECT_EQ(DialogTemplate(209, false), "EQUA309");
+    EXPECT_EQ(DialogTemplate(212, false), "EQUA212");
+    EXPECT_EQ(DialogTemplate(214, false), "");
+}
+
+}  // namespace
+}  // namespace zv
