@@ -22,11 +22,13 @@ constexpr int kSlotX = op::kLetterX - op::kAt;
 // derivative rule, kept to arguments where they are smooth often enough.
 class FormulaMaker {
 public:
-    explicit FormulaMaker(unsigned seed) : random_(seed) {}
+    // In complex mode the leaves are mostly z and the functions those whose
+    // complex values are analytic, or parts of z.
+    FormulaMaker(unsigned seed, bool complexMode) : random_(seed), complex_(complexMode) {}
 
     std::string Expression(int depth) {
         switch (Pick(depth > 0 ? 6 : 2)) {
-            case 0: return "x";
+            case 0: return complex_ ? (Pick(4) ? "z" : Pick(2) ? "x" : "y") : "x";
             case 1: return Number();
             case 2: return "(" + Expression(depth - 1) + (Pick(2) ? "+" : "-") + Expression(depth - 1) + ")";
             case 3: return "(" + Expression(depth - 1) + (Pick(3) ? "*" : "/") + Expression(depth - 1) + ")";
@@ -42,6 +44,7 @@ private:
         return kNumbers[Pick(5)];
     }
     std::string Function(int depth) {
+        if (complex_) return ComplexFunction(depth);
         static const char* const kOne[] = {"sin", "cos", "tan", "exp", "ln", "sqrt", "arctan", "arccot", "sinh",
                                            "cosh", "tanh", "sech", "coth", "csch", "sec", "csc", "cot", "abs",
                                            "erf", "gauss", "argsinh", "log", "cis", "arcsin", "arccos",
@@ -58,7 +61,18 @@ private:
         return std::string(kOne[Pick(static_cast<int>(std::size(kOne)))]) + "(" + Expression(depth) + ")";
     }
 
+    std::string ComplexFunction(int depth) {
+        static const char* const kOne[] = {"sin",  "cos",     "tan",     "exp",     "ln",      "sqrt", "arctan",
+                                           "sinh", "cosh",    "tanh",    "sech",    "coth",    "csch", "sec",
+                                           "csc",  "cot",     "cis",     "arcsin",  "arccos",  "argsinh",
+                                           "argcosh", "argtanh", "argcoth", "abs",  "arg",     "re",   "im",
+                                           "conj"};
+        if (Pick(5) == 0) return "(" + Expression(depth) + ")^(" + Expression(depth) + ")";
+        return std::string(kOne[Pick(static_cast<int>(std::size(kOne)))]) + "(" + Expression(depth) + ")";
+    }
+
     std::mt19937 random_;
+    bool complex_;
 };
 
 std::optional<Real> ValueAt(FormulaTranslator& t, ExprNode* tree, Real x) {
@@ -75,7 +89,7 @@ std::optional<Real> Central(FormulaTranslator& t, ExprNode* tree, Real x, Real h
 }
 
 TEST(DifferentiateProperty, RandomFormulasMatchNumericDerivatives) {
-    FormulaMaker maker(20261212);
+    FormulaMaker maker(20261212, false);
     const Real points[] = {-1.3L, -0.4L, 0.35L, 0.9L, 1.7L};
     const Real h = 1e-4L;
     int compared = 0, undefined = 0;
@@ -107,6 +121,71 @@ TEST(DifferentiateProperty, RandomFormulasMatchNumericDerivatives) {
         }
     }
     // The grammar must leave enough smooth points for the comparison to mean something.
+    EXPECT_GT(compared, 1000);
+    EXPECT_LT(undefined, compared / 20) << "derivatives undefined where the formula is smooth";
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+std::optional<Complex> ComplexAt(FormulaTranslator& t, ExprNode* tree, Real x, Real y) {
+    t.SetVariable(kSlotX, x);
+    t.SetVariable(op::kLetterY - op::kAt, y);
+    if (!t.EvaluateTree(tree)) return std::nullopt;
+    return tree->value;
+}
+
+// Both parts of (f(p + h d) - f(p - h d)) / 2h, d the unit step along x or y.
+std::optional<Complex> ComplexCentral(FormulaTranslator& t, ExprNode* tree, Real x, Real y, bool alongY, Real h) {
+    const Real dx = alongY ? 0 : h, dy = alongY ? h : 0;
+    const auto up = ComplexAt(t, tree, x + dx, y + dy), down = ComplexAt(t, tree, x - dx, y - dy);
+    if (!up || !down) return std::nullopt;
+    return Complex((up->re - down->re) / (2 * h), (up->im - down->im) / (2 * h));
+}
+
+Real Size(const Complex& c) { return std::fabs(c.re) + std::fabs(c.im); }
+
+TEST(DifferentiateProperty, RandomComplexFormulasMatchPartialDerivatives) {
+    FormulaMaker maker(20261213, true);
+    const Complex points[] = {{-1.3L, 0.4L}, {0.35L, -0.8L}, {0.9L, 1.1L}, {1.7L, 0.2L}};
+    const Real h = 1e-4L;
+    int compared = 0, undefined = 0;
+    for (int i = 0; i < 300; ++i) {
+        const std::string formula = maker.Expression(3);
+        FormulaTranslator t;
+        t.complexMode = true;
+        Tree tree;
+        ASSERT_EQ(t.ParseFormula(formula, tree), 0) << formula;
+        for (op::Code letter : {op::kLetterX, op::kLetterY}) {
+            Tree derivative = t.Differentiate(tree.get(), letter);
+            const bool alongY = letter == op::kLetterY;
+            for (const Complex& p : points) {
+                const auto f = ComplexAt(t, tree.get(), p.re, p.im);
+                const auto d1 = ComplexCentral(t, tree.get(), p.re, p.im, alongY, h);
+                const auto d2 = ComplexCentral(t, tree.get(), p.re, p.im, alongY, 2 * h);
+                if (!f || !d1 || !d2 || Size(*f) > 1e6L || Size(*d1) > 1e6L) continue;
+                const Complex gap(d1->re - d2->re, d1->im - d2->im);
+                if (Size(gap) > 1e-5L * std::fmax(Real(1), Size(*d1))) continue;
+                const auto symbolic = ComplexAt(t, derivative.get(), p.re, p.im);
+                if (!symbolic) {
+                    ++undefined;
+                    continue;
+                }
+                const Complex numeric((4 * d1->re - d2->re) / 3, (4 * d1->im - d2->im) / 3);
+                const double tolerance = 1e-6 * std::fmax(1.0, static_cast<double>(Size(numeric)));
+                char where[96];
+                std::snprintf(where, sizeof where, "' by %c at %Lg%+Lgi", static_cast<char>(letter), p.re, p.im);
+                EXPECT_NEAR(static_cast<double>(symbolic->re), static_cast<double>(numeric.re), tolerance)
+                    << formula << where << ", real part";
+                EXPECT_NEAR(static_cast<double>(symbolic->im), static_cast<double>(numeric.im), tolerance)
+                    << formula << where << ", imaginary part";
+                ++compared;
+            }
+        }
+    }
     EXPECT_GT(compared, 1000);
     EXPECT_LT(undefined, compared / 20) << "derivatives undefined where the formula is smooth";
 }
