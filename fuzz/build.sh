@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the formula fuzzer in build-fuzz/ with clang, libFuzzer, ASan and UBSan.
-# Run:  build-fuzz/fuzz/formula_fuzzer -jobs=1 -max_len=160 -timeout=10 fuzz/corpus
+# Run:  build-fuzz/fuzz/formula_fuzzer -max_len=160 -timeout=30 CORPUS_DIR fuzz/corpus
+# (new inputs go to the first directory; keep fuzz/corpus for the seeds). The
+# long timeout leaves room for the parse-time test evaluations of big ITER
+# counts, which are slow under the sanitizers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
