@@ -3,6 +3,7 @@
 // expression trees, evaluates trees against the window's variable store,
 // differentiates them, and keeps the user's own functions. Everything here is
 // plain C++; the window layer that owns it only forwards.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ public:
     bool complexMode = false;    // RE, IM, CONJ, one-argument ARG are keywords; I is the unit
     bool jumpDetection = true;   // enables the jump flag
     bool jumpFlag = false;       // set by evaluation where a curve must not be joined
+    // Sets complex mode; turning it on puts the unit i into the slot I.
+    void SetComplexMode(bool on);
 
     // --- reading formulas ---
     // On success (0) the tree is in `out`; on any other code `out` is empty.
@@ -67,6 +70,17 @@ private:
     VariableStore store_;
     UserFunctionList userFunctions_;
     op::Code diffVariable_ = op::kLetterX;
+    // Iterations that ITER, SUM, PROD and 199 may still run. Unbounded while
+    // drawing; bounded during the test evaluations of SimplifyTree, so that a
+    // formula such as sum(n,n,1,2000000000) cannot hang the parse.
+    int64_t loopBudget_ = INT64_MAX;
+    bool SpendLoop() { return --loopBudget_ >= 0; }
+    bool EvaluateSelector(ExprNode* node, bool lOk, bool mOk, bool rOk);
+    bool EvaluateSumOrProduct(ExprNode* node);
+    bool EvaluateIteration(ExprNode* node, const Complex& first);
+    bool EvaluateIterationProduct(ExprNode* node, const Complex& L, const Complex& R);
+    bool EvaluatePeriodic(ExprNode* node, const Complex& L, const Complex& M);
+    void FoldConstants(Tree& tree);
 };
 
 }  // namespace zv
