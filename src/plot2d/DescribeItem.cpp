@@ -2,13 +2,13 @@
 // Texts are single-byte Windows-1252, as everywhere in the core.
 #include <algorithm>
 
-#include "layers/FixedText.h"
+#include "layers/NumberFormat.h"
 #include "plot2d/CompileItem.h"
 
 namespace zv {
 namespace {
 
-std::string Bound(Real v) { return FixedText(v, 8, 6); }
+std::string Bound(Real v) { return FormatFixed(v, 8, 6); }
 
 // "; lower <= x <= upper", with "<" at an end whose circle is open.
 std::string IntervalSuffix(const PlotItem& p, const char* var) {
@@ -19,7 +19,7 @@ std::string IntervalSuffix(const PlotItem& p, const char* var) {
 
 std::string WebSuffix(const PlotItem& p) {
     std::string seed = p.kindValue24 >= 1 && p.kindValue24 <= 23 ? std::string(1, static_cast<char>('A' + p.kindValue24 - 1))
-                                                                  : FixedText(p.circleLo, 5, 3);
+                                                                  : FormatFixed(p.circleLo, 5, 3);
     return " [red valor semilla " + seed + "; " + std::to_string(p.webSteps) + " pasos]";
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "layers/FixedText.h"
+#include "layers/NumberFormat.h"
 #include "plot2d/CompileItem.h"
 
 namespace zv {
@@ -89,8 +89,8 @@ std::string InventoryLine(const PlotItem& p, const std::string& name) {
     line += p.texts[4];
     if (p.isFamily) {
         const char letter = static_cast<char>('a' + p.familyParameter - 1);
-        line += std::string(" familia[") + letter + " = " + FixedText(p.familyMin, 5, 3) + " to " +
-                FixedText(p.familyMax, 5, 3) + "; " + std::to_string(std::abs(p.familySteps)) + " pasos]";
+        line += std::string(" familia[") + letter + " = " + FormatFixed(p.familyMin, 5, 3) + " to " +
+                FormatFixed(p.familyMax, 5, 3) + "; " + std::to_string(std::abs(p.familySteps)) + " pasos]";
     }
     return line;
 }
