@@ -17,6 +17,18 @@ constexpr int32_t kShadingPatternsBefore = 9;
 constexpr int kShadingPatterns = 9;
 constexpr int kImplicitKinds[] = {204, 305};
 
+// A stored string holds at least its terminating zero and ends with it;
+// anything else means the reading went astray.
+std::string ReadString(BinaryReader& in, std::size_t bufferSize) {
+    BinaryReader check = in;
+    const int16_t length = check.I16();
+    if (length < 1 || !check.Skip(static_cast<std::size_t>(length) - 1) || check.U8() != 0) {
+        in.Fail();
+        return {};
+    }
+    return in.CountedString(bufferSize);
+}
+
 // The presence words and counts follow what the state holds, so that a
 // document always describes its own sections.
 void WriteBlocks(const DocumentState& s, BinaryWriter& out) {
@@ -91,7 +103,7 @@ bool ReadItem(BinaryReader& in, int32_t version, int nameBytes, DocumentItem& d)
         item.option50 = 0;
     if (!ReadList(in, kItemAttachmentBytes, UnpackItemAttachment, item.attachments)) return false;
     if (!ReadList(in, kItemResultBytes, UnpackItemResult, item.results)) return false;
-    for (std::string& t : item.texts) t = in.CountedString(kItemTextCapacity);
+    for (std::string& t : item.texts) t = ReadString(in, kItemTextCapacity);
     if (nameBytes > 0) {
         d.name = in.FixedText(static_cast<std::size_t>(nameBytes));
         if (d.name.size() > kStoredNameChars) d.name.resize(kStoredNameChars);
@@ -130,14 +142,14 @@ bool ReadBody(BinaryReader& in, const DocumentState& own, DocumentState& s) {
     for (DocumentItem& d : s.items)
         if (!ReadItem(in, s.version, nameBytes, d)) return false;
 
-    for (std::string& name : s.axisNames) name = in.CountedString(kAxisNameBuffer);
+    for (std::string& name : s.axisNames) name = ReadString(in, kAxisNameBuffer);
 
     s.protection = {};
     const int16_t mask = s.a[AWord::Permission];
     if (mask != 0) {
-        const std::string stored = in.CountedString(kProtectionTextBuffer);
+        const std::string stored = ReadString(in, kProtectionTextBuffer);
         s.protection.password = UnscramblePassword(stored);
-        for (std::string& line : s.protection.authorLines) line = in.CountedString(kProtectionTextBuffer);
+        for (std::string& line : s.protection.authorLines) line = ReadString(in, kProtectionTextBuffer);
         // Without a password nothing can be guarded.
         s.protection.mask = s.protection.password.empty() ? 0 : mask;
         if (s.protection.mask == 0) s.protection.authorLines = {};
@@ -170,7 +182,7 @@ bool ReadBody(BinaryReader& in, const DocumentState& own, DocumentState& s) {
         for (ShadedRegion& r : s.regions) r.code = static_cast<int16_t>(r.code % kShadingPatterns);
 
     s.hasNotebook = s.b[BFlag::NoNotebook] == 0;
-    if (s.hasNotebook) s.notebook = in.CountedString(kNotebookBuffer);
+    if (s.hasNotebook) s.notebook = ReadString(in, kNotebookBuffer);
     s.hasBitmapPath = s.a[AWord::BitmapPresent] == kBitmapPresent;
     if (s.hasBitmapPath) s.bitmapPath = in.FixedText(kBitmapPathBytes);
     return in.ok();
