@@ -87,6 +87,25 @@ constexpr VersionedWord kVersionedWords[] = {
     {AWord::AxisLabelSuffix, 18},
 };
 
+// Words and reals that carry nothing: written as zeros and ignored when read.
+constexpr AWord kZeroWords[] = {AWord::Zero48, AWord::Zero98};
+constexpr int kZeroWordRunFirst = 60;  // 60..72: seven zero words
+constexpr int kZeroWordRunLast = 72;
+
+struct ZeroReals {
+    int first;  // byte offsets, both included
+    int last;
+};
+
+constexpr ZeroReals kZeroReals[] = {{100, 100}, {290, 320}, {400, 400}, {620, 790}};
+
+void ClearUnused(BlockA& a, BlockC& c) {
+    for (AWord w : kZeroWords) a[w] = 0;
+    for (int off = kZeroWordRunFirst; off <= kZeroWordRunLast; off += 2) a.words[static_cast<std::size_t>(off / 2)] = 0;
+    for (const ZeroReals& r : kZeroReals)
+        for (int off = r.first; off <= r.last; off += 10) c.reals[static_cast<std::size_t>(off / 10)] = 0;
+}
+
 constexpr int32_t kOriginMarkVersion = 16;
 constexpr int32_t kMappingValuesVersion = 19;
 constexpr int32_t kSetting6Version = 13;
@@ -94,7 +113,10 @@ constexpr CReal kMappingValues[] = {CReal::Mapping590, CReal::Mapping600, CReal:
 
 }  // namespace
 
-void WriteBlockA(const BlockA& a, BinaryWriter& out) {
+void WriteBlockA(const BlockA& stored, BinaryWriter& out) {
+    BlockA a = stored;
+    BlockC unusedReals;
+    ClearUnused(a, unusedReals);
     for (int16_t w : a.words) out.I16(w);
     out.Zeros(kBlockAUnusedBytes);
 }
@@ -103,7 +125,10 @@ void WriteBlockB(const BlockB& b, BinaryWriter& out) {
     for (uint8_t f : b.flags) out.U8(f);
 }
 
-void WriteBlockC(const BlockC& c, BinaryWriter& out) {
+void WriteBlockC(const BlockC& stored, BinaryWriter& out) {
+    BlockC c = stored;
+    BlockA unusedWords;
+    ClearUnused(unusedWords, c);
     for (Real v : c.reals) out.Real10(v);
 }
 
@@ -127,6 +152,7 @@ BlockC ReadBlockC(BinaryReader& in) {
 }
 
 void RepairBlocks(int32_t version, const DocumentState& own, BlockA& a, BlockB& b, BlockC& c) {
+    ClearUnused(a, c);
     for (const WordRepair& r : kWordRepairs) Apply(r, a[r.word]);
     if (version < kSetting6Version) a[AWord::Setting6] = 1;
     for (const VersionedWord& v : kVersionedWords)

@@ -237,3 +237,27 @@ TEST(DocumentReading, PicturesOfOlderFilesHaveNoAnchorBlock) {
 
 }  // namespace
 }  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+// Words and reals that carry nothing are written as zeros and ignored when read.
+TEST(DocumentUnusedFields, AreWrittenAsZerosAndIgnoredWhenRead) {
+    DocumentState s = MakeDefaultDocument(kPlot2Kind);
+    s.a[AWord::Zero48] = 5;
+    s.a.words[64 / 2] = 6;
+    s.c.reals[300 / 10] = 7;
+    s.c.reals[700 / 10] = 8;
+    std::vector<uint8_t> bytes = Bytes(s);
+    EXPECT_EQ(bytes, Bytes(MakeDefaultDocument(kPlot2Kind)));
+
+    PutI16(bytes, kBlockAAt + 98, 9);
+    PutReal(bytes, kBlockCAt + 400, 10);
+    DocumentState read = MakeDefaultDocument(kPlot2Kind);
+    ASSERT_EQ(Read(bytes, kPlot2Kind, read), err::kOk);
+    EXPECT_EQ(read.a[AWord::Zero98], 0);
+    EXPECT_EQ(read.c.reals[40], 0);
+}
+
+}  // namespace
+}  // namespace zv::test
