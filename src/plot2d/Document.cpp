@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "plot2d/DocumentBlocks.h"
+#include "plot2d/ItemArray.h"
 
 namespace zv {
 
@@ -129,10 +130,11 @@ bool ReadBody(BinaryReader& in, const DocumentState& own, DocumentState& s) {
 
     const int top = s.a[AWord::Top];
     const int nameLength = s.a[AWord::NameLength];
-    // Names of more than a few hundred bytes, or items that cannot fit in
-    // what is left of the file, mean the blocks are not what they claim.
+    // Names of more than a few hundred bytes, more items than an inventory
+    // holds, or items that cannot fit in what is left of the file, mean the
+    // blocks are not what they claim.
     constexpr int kLongestStoredName = 255;
-    if (top < -1 || nameLength < 0 || nameLength > kLongestStoredName ||
+    if (top < -1 || top + 1 > kMaxInventoryCapacity || nameLength < 0 || nameLength > kLongestStoredName ||
         static_cast<std::size_t>(top + 1) > in.remaining() / kPlotItemBytes) {
         in.Fail();
         return false;
