@@ -35,13 +35,12 @@ std::string ReadString(BinaryReader& in, std::size_t bufferSize) {
 void WriteBlocks(const DocumentState& s, BinaryWriter& out) {
     BlockA a = s.a;
     a[AWord::Top] = static_cast<int16_t>(static_cast<int>(s.items.size()) - 1);
-    a[AWord::BitmapPresent] = s.hasBitmapPath ? kBitmapPresent : 0;
+    a[AWord::BitmapPresent] = s.StoresBitmapPath() ? kBitmapPresent : 0;
     a[AWord::NameLength] = static_cast<int16_t>(kStoredNameChars);
     a[AWord::Permission] = s.protection.password.empty() ? 0 : s.protection.mask;
-    a[AWord::EvaluatedPresent] =
-        (s.hasEvaluatedTexts || !s.evaluatedTexts.empty()) ? kEvaluatedPresent : kEvaluatedAbsent;
+    a[AWord::EvaluatedPresent] = s.StoresEvaluatedTexts() ? kEvaluatedPresent : kEvaluatedAbsent;
     BlockB b = s.b;
-    b[BFlag::NoNotebook] = s.hasNotebook ? 0 : 1;
+    b[BFlag::NoNotebook] = s.StoresNotebook() ? 0 : 1;
     WriteBlockA(a, out);
     WriteBlockB(b, out);
     WriteBlockC(s.c, out);
@@ -209,12 +208,12 @@ void WriteDocument(const DocumentState& s, BinaryWriter& out) {
     out.Bytes(s.unused);
     WriteList(s.userFunctions, PackUserFunction, out);
     WriteList(s.annotations, PackAnnotation, out);
-    if (s.hasEvaluatedTexts || !s.evaluatedTexts.empty()) WriteList(s.evaluatedTexts, PackEvaluatedText, out);
+    if (s.StoresEvaluatedTexts()) WriteList(s.evaluatedTexts, PackEvaluatedText, out);
     WritePictures(s.pictures, out);
     WriteList(s.labels, PackEquationLabel, out);
     WriteList(s.regions, PackShadedRegion, out);
-    if (s.hasNotebook) out.CountedString(s.notebook.substr(0, kNotebookBuffer - 1));
-    if (s.hasBitmapPath) out.FixedText(s.bitmapPath, kBitmapPathBytes);
+    if (s.StoresNotebook()) out.CountedString(s.notebook.substr(0, kNotebookBuffer - 1));
+    if (s.StoresBitmapPath()) out.FixedText(s.bitmapPath, kBitmapPathBytes);
 }
 
 ErrorCode ReadDocument(BinaryReader& in, int32_t ownKind, DocumentState& out) {

@@ -186,8 +186,8 @@ struct DocumentState {
     int32_t version = kDocumentVersion;  // as read; documents are always written in the current version
     WindowState window;
     // Words the writer takes from the lists below rather than from here:
-    // A 18 (top), 58, 82, 84, 90; B 12 is kept here and decides the width of
-    // the parameter tables, B 17 follows hasNotebook.
+    // A 18 (top), 58, 82, 84, 90 and B 17. B 12 is kept here and decides
+    // the width of the parameter tables.
     BlockA a;
     BlockB b;
     BlockC c;
@@ -198,17 +198,21 @@ struct DocumentState {
     std::array<uint8_t, kUnusedGroupBytes> unused{};  // three 17-byte groups nobody uses
     UserFunctionList userFunctions;
     std::vector<TextAnnotation> annotations;
-    bool hasEvaluatedTexts = false;   // the list is stored (even empty) when set or non-empty
+    bool hasEvaluatedTexts = false;   // stored even when empty
     std::vector<EvaluatedText> evaluatedTexts;
     std::vector<PastedPicture> pictures;
     std::vector<EquationLabel> labels;
     std::vector<ShadedRegion> regions;
-    bool hasNotebook = false;
+    bool hasNotebook = false;         // stored even when empty
     std::string notebook;
-    bool hasBitmapPath = false;
+    bool hasBitmapPath = false;       // stored even when empty
     std::string bitmapPath;
 
     bool ComplexParameters() const { return b[BFlag::RealParameters] == 0; }
+    // The sections with a presence word are written when flagged or not empty.
+    bool StoresEvaluatedTexts() const { return hasEvaluatedTexts || !evaluatedTexts.empty(); }
+    bool StoresNotebook() const { return hasNotebook || !notebook.empty(); }
+    bool StoresBitmapPath() const { return hasBitmapPath || !bitmapPath.empty(); }
 };
 
 // A new document of the given kind with the settings of a new window: the

@@ -40,6 +40,14 @@ DocumentState EmptyListsButPresent() {
     return s;
 }
 
+DocumentState ContentsWithoutTheirFlags() {
+    DocumentState s = MakeRichDocument(kPlot2Kind);
+    s.hasEvaluatedTexts = false;
+    s.hasNotebook = false;
+    s.hasBitmapPath = false;
+    return s;
+}
+
 const RoundTripCase kCases[] = {
     {"EmptyDocument", [] { return MakeDefaultDocument(kPlot2Kind); }},
     {"Rich2D", [] { return MakeRichDocument(kPlot2Kind); }},
@@ -47,6 +55,7 @@ const RoundTripCase kCases[] = {
     {"Planets", PlanetsDocument},
     {"Mapping", MappingDocument},
     {"EmptyListsButPresent", EmptyListsButPresent},
+    {"ContentsWithoutTheirFlags", ContentsWithoutTheirFlags},
 };
 
 class DocumentRoundTrip : public testing::TestWithParam<RoundTripCase> {};
@@ -95,6 +104,16 @@ TEST(DocumentRoundTrip, RestoresWhatTheWindowShows) {
     EXPECT_EQ(read.bitmapPath, "/home/usuario/fondo.bmp");
     EXPECT_EQ(read.window.placement, original.window.placement);
     EXPECT_EQ(read.window.fonts[1].record.FaceName(), "Times New Roman");
+}
+
+TEST(DocumentRoundTrip, SectionsWithContentsAreStoredWithoutTheirFlags) {
+    DocumentState read = MakeDefaultDocument(kPlot2Kind);
+    ASSERT_EQ(Read(Bytes(ContentsWithoutTheirFlags()), kPlot2Kind, read), err::kOk);
+    EXPECT_TRUE(read.hasEvaluatedTexts);
+    EXPECT_EQ(read.evaluatedTexts.size(), 1u);
+    EXPECT_TRUE(read.hasNotebook);
+    EXPECT_EQ(read.notebook, MakeRichDocument().notebook);
+    EXPECT_TRUE(read.hasBitmapPath);
 }
 
 // The sections of an empty document in their empty forms: header, blocks,
