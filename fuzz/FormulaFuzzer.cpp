@@ -27,14 +27,6 @@ bool RunsLong(const ExprNode* n) {
     return RunsLong(n->left.get()) || RunsLong(n->right.get()) || RunsLong(n->third.get());
 }
 
-// In complex mode every ABS and ARG uses the derivative of its argument
-// twice, so nesting them doubles the derivative's size per level.
-int DoublingRules(const ExprNode* n) {
-    if (!n) return 0;
-    const int own = (n->op == op::kAbs || n->op == op::kArg) ? 1 : 0;
-    return own + DoublingRules(n->left.get()) + DoublingRules(n->right.get()) + DoublingRules(n->third.get());
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -54,7 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     translator.SetVariable(op::kLetterX - op::kAt, x);
     translator.SetVariable(op::kLetterY - op::kAt, x / 2);
     if (evaluate) translator.EvaluateTree(tree.get());
-    if (translator.complexMode && DoublingRules(tree.get()) > 8) return 0;
     zv::Tree derivative = translator.Differentiate(tree.get(), letter);
     if (evaluate) translator.EvaluateTree(derivative.get());
     return 0;

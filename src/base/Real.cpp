@@ -10,13 +10,16 @@ const Limits& NumericLimits() {
 }
 
 int32_t RoundToInt(Real v) {
-    const Real sign = v < 0 ? -1.0L : 1.0L;
+    const bool negative = v < 0;
     const Real a = std::fabs(v);
-    if (a > static_cast<Real>(kIntMax)) return static_cast<int32_t>(sign * kIntMax);
+    if (!(a <= static_cast<Real>(kIntMax))) return negative ? -kIntMax : kIntMax;  // NaN saturates too
     Real m = std::floor(a);
-    const Real f = a - m;
-    if (f > 0.5L) m += 1;
-    return static_cast<int32_t>(sign) * static_cast<int32_t>(std::floor(m + 0.01L));
+    if (a - m > 0.5L) m += 1;
+    // Converted through double: m is a whole number below 2^31, exact there,
+    // while a direct conversion of an 80-bit value switches the x87 rounding
+    // mode twice per call, and the evaluator calls this for every integer power.
+    const int32_t n = static_cast<int32_t>(static_cast<double>(std::floor(m + 0.01L)));
+    return negative ? -n : n;
 }
 
 IntegerTest IsInteger(const Complex& c) {

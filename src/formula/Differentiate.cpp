@@ -219,23 +219,13 @@ Tree Deriver::Structural(const ExprNode* n) const {
             Tree logDerivative = MakeNode(op::kSumTerm, Div(D(term), Copy(term)), Copy(L->right.get()));
             return Mul(Copy(n), MakeNode(op::kSum, std::move(logDerivative), Copy(R)));
         }
+        // Re(u)Re(u') + Im(u)Im(u') and Re(u)Im(u') - Im(u)Re(u') are the parts
+        // of conj(u) u'. Written so, u' occurs once: written out, every nested
+        // ABS or ARG would double the size of the derivative.
         case op::kAbs:
             if (!complex_) return nullptr;  // u' sgn u, from the table
-            {
-                // u' appears twice; both copies are made before either is moved.
-                Tree du = D(R);
-                Tree du2 = Copy(du.get());
-                Tree dot = Add(Mul(Fn(op::kRe, R), Fn(op::kRe, std::move(du))),
-                               Mul(Fn(op::kIm, R), Fn(op::kIm, std::move(du2))));
-                return Div(std::move(dot), Fn(op::kAbs, R));
-            }
-        case op::kArg: {
-            Tree du = D(R);
-            Tree du2 = Copy(du.get());
-            Tree cross = Sub(Mul(Fn(op::kRe, R), Fn(op::kIm, std::move(du))),
-                             Mul(Fn(op::kIm, R), Fn(op::kRe, std::move(du2))));
-            return Div(std::move(cross), Sq(Fn(op::kAbs, R)));
-        }
+            return Div(Fn(op::kRe, Mul(Fn(op::kConj, R), D(R))), Fn(op::kAbs, R));
+        case op::kArg: return Div(Fn(op::kIm, Mul(Fn(op::kConj, R), D(R))), Sq(Fn(op::kAbs, R)));
         case op::kAbsN: return Div(Add(Mul(Copy(L), D(L)), Mul(Copy(R), D(R))), Copy(n));
         case op::kArg2: return Div(Sub(Mul(Copy(L), D(R)), Mul(Copy(R), D(L))), Add(Sq(L), Sq(R)));
         case op::kMax:

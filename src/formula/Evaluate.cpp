@@ -1,5 +1,6 @@
-// Evaluation of expression trees: the hot path of every drawing. Children's
-// values are copied into locals; nothing is allocated.
+// Evaluation of expression trees: the hot path of every drawing. Nothing is
+// allocated, and the 80-bit values are not copied on their way up: a parent
+// reads its children's values where they lie.
 #include <cmath>
 
 #include "formula/Arithmetic.h"
@@ -23,52 +24,78 @@ bool FormulaTranslator::EvaluateTree(ExprNode* node) {
     if (!node) return true;
     const op::Code code = node->op;
     if (code == op::kNumber || code == op::kSumTerm) return true;
-    if (op::IsLetter(code)) {
-        // In complex mode x and y are the parts of z.
-        if (complexMode && code == op::kLetterX)
-            node->value = Complex(store_.slots[kSlotZ].re);
-        else if (complexMode && code == op::kLetterY)
-            node->value = Complex(store_.slots[kSlotZ].im);
-        else
-            node->value = store_.slots[code - op::kAt];
+    // Leaves are read in place: most children are numbers and letters, and
+    // a call per leaf would cost more than the leaf itself.
+    auto evaluate = [this](ExprNode* n) {
+        const op::Code c = n->op;
+        if (c == op::kNumber) return true;
+        if (op::IsLetter(c) && !n->left && !n->right) {
+            ReadLetter(n);
+            return true;
+        }
+        return EvaluateTree(n);
+    };
+    if (op::IsLetter(code) && !node->left && !node->right) {
+        ReadLetter(node);
         return true;
     }
-    node->value = Complex();
-    Complex L, M, R;
-    bool lOk = true, mOk = true, rOk = true;
-    if (node->left) {
-        lOk = EvaluateTree(node->left.get());
-        L = node->left->value;
-    }
-    if (node->third) {
-        mOk = EvaluateTree(node->third.get());
-        M = node->third->value;
-    }
-    if (node->right && code != op::kPeriodic) {
-        rOk = EvaluateTree(node->right.get());
-        R = node->right->value;
-    }
+    // All present children are evaluated, whatever the rule needs of them.
+    ExprNode* const l = node->left.get();
+    ExprNode* const m = node->third.get();
+    ExprNode* const r = node->right.get();
+    const bool lOk = !l || evaluate(l);
+    const bool mOk = !m || evaluate(m);
+    const bool rOk = !r || code == op::kPeriodic || evaluate(r);
+    // The children's values are read where they lie; no rule writes a child
+    // before it has read it.
+    static const Complex kZero;
+    const Complex& L = l ? l->value : kZero;
+    const Complex& M = m ? m->value : kZero;
+    const Complex& R = r ? r->value : kZero;
 
+    bool ok = false;
     switch (code) {
         case op::kJoin:
         case op::kSelectRight:
-        case op::kSelectLeft: return EvaluateSelector(node, lOk, mOk, rOk);
+        case op::kSelectLeft: ok = EvaluateSelector(node, lOk, mOk, rOk); break;
         case op::kFallback:
             // Undefined only where both alternatives are.
-            if (lOk) {
-                node->value = L;
-                return true;
+            if (lOk || rOk) {
+                node->value = lOk ? L : R;
+                ok = true;
             }
-            node->value = R;
-            return rOk;
-        default: break;
+            break;
+        default:
+            if (lOk && rOk) ok = ApplyRule(node, L, M, R, mOk);
+            break;
     }
-    if (!rOk || !lOk) return false;
+    if (!ok) node->value = Complex();
+    return ok;
+}
 
+void FormulaTranslator::ReadLetter(ExprNode* node) const {
+    // In complex mode x and y are the parts of z.
+    const op::Code code = node->op;
+    if (complexMode && code == op::kLetterX)
+        node->value = Complex(store_.slots[kSlotZ].re);
+    else if (complexMode && code == op::kLetterY)
+        node->value = Complex(store_.slots[kSlotZ].im);
+    else
+        node->value = store_.slots[code - op::kAt];
+}
+
+bool FormulaTranslator::ApplyRule(ExprNode* node, const Complex& L, const Complex& M, const Complex& R, bool mOk) {
+    const op::Code code = node->op;
     switch (code) {
         case op::kAdd: node->value = Complex(L.re + R.re, L.im + R.im); return true;
         case op::kSub: node->value = Complex(L.re - R.re, L.im - R.im); return true;
-        case op::kMul: return ModeMul(complexMode, L, R, node->value);
+        case op::kMul: {
+            if (complexMode) return ComplexMul(L, R, node->value);
+            Real p = 0;
+            if (!RealMul(L.re, R.re, p)) return false;
+            node->value = Complex(p);
+            return true;
+        }
         case op::kDiv: {
             if (complexMode) return ComplexDiv(L, R, node->value);
             Real q = 0;
@@ -101,7 +128,8 @@ bool FormulaTranslator::EvaluateTree(ExprNode* node) {
         EvalFlags flags{complexMode, jumpDetection, &jumpFlag};
         return ApplyBuiltin(*node, L, R, flags);
     }
-    return true;  // codes without a rule are 0 and defined
+    node->value = Complex();  // codes without a rule are 0 and defined
+    return true;
 }
 
 // Joins and the selectors 193/194 ignore the undefinedness of the piece they
@@ -109,8 +137,9 @@ bool FormulaTranslator::EvaluateTree(ExprNode* node) {
 bool FormulaTranslator::EvaluateSelector(ExprNode* node, bool lOk, bool mOk, bool rOk) {
     if (!mOk) return false;
     const Real m = node->third ? node->third->value.re : 0;
-    const Complex L = node->left ? node->left->value : Complex();
-    const Complex R = node->right ? node->right->value : Complex();
+    static const Complex kZero;
+    const Complex& L = node->left ? node->left->value : kZero;
+    const Complex& R = node->right ? node->right->value : kZero;
     if (node->op == op::kJoin) {
         const int slot = node->state >= 1 && node->state <= 26 ? node->state : 0;
         if (store_.slots[slot].re < m) {
@@ -133,7 +162,8 @@ bool FormulaTranslator::EvaluateSelector(ExprNode* node, bool lOk, bool mOk, boo
 bool FormulaTranslator::EvaluateSumOrProduct(ExprNode* node) {
     const ExprNode* termIndex = node->left.get();
     const ExprNode* bounds = node->right.get();
-    if (!termIndex || !bounds || !termIndex->left || !termIndex->right || !bounds->left || !bounds->right)
+    if (!termIndex || !bounds || !termIndex->left || !termIndex->right || !bounds->left || !bounds->right ||
+        !op::IsLetter(termIndex->right->op))
         return false;
     const IntegerTest low = IsInteger(bounds->left->value);
     const IntegerTest high = IsInteger(bounds->right->value);

@@ -75,6 +75,8 @@ private:
     // formula such as sum(n,n,1,2000000000) cannot hang the parse.
     int64_t loopBudget_ = INT64_MAX;
     bool SpendLoop() { return --loopBudget_ >= 0; }
+    void ReadLetter(ExprNode* node) const;
+    bool ApplyRule(ExprNode* node, const Complex& L, const Complex& M, const Complex& R, bool mOk);
     bool EvaluateSelector(ExprNode* node, bool lOk, bool mOk, bool rOk);
     bool EvaluateSumOrProduct(ExprNode* node);
     bool EvaluateIteration(ExprNode* node, const Complex& first);

@@ -1,4 +1,4 @@
-// The steps of the parser that rewrite the working text in place.
+// The stages of the parser that rewrite the working text in place.
 #include <cctype>
 
 #include "formula/Keywords.h"

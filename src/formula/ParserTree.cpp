@@ -1,4 +1,4 @@
-// The steps of the parser that work on the token array and build the tree.
+// The stages of the parser that work on the token array and build the tree.
 #include <cmath>
 #include <locale.h>
 #include <stdlib.h>
@@ -32,7 +32,7 @@ Real ReadDecimal(const std::string& digits) {
     return strtold_l(digits.c_str(), nullptr, cLocale);
 }
 
-// Step 7.
+// One token per byte; a join takes the letter byte after it as its value.
 ErrorCode MakeTokens(const std::string& text, Tokens& tokens) {
     const kw::CharClasses& cls = kw::Classes();
     tokens.reserve(text.size() * 2 + 8);
@@ -53,7 +53,7 @@ ErrorCode MakeTokens(const std::string& text, Tokens& tokens) {
     return err::kOk;
 }
 
-// Step 8.
+// Named constants become numbers.
 void MakeConstants(Tokens& tokens) {
     for (Token& t : tokens) {
         Real v = 0;
@@ -70,7 +70,7 @@ void MakeConstants(Tokens& tokens) {
     }
 }
 
-// Step 9: runs of digits and points; the conversion stops at a second point.
+// Runs of digits and points; the conversion stops at a second point.
 void MakeNumbers(Tokens& tokens) {
     auto isDigit = [](op::Code c) { return (c >= '0' && c <= '9') || c == '.'; };
     Tokens out;
@@ -96,7 +96,7 @@ Token Plain(op::Code code) {
     return t;
 }
 
-// Step 10. FACT codes are counted on the '(' they precede and placed at the
+// Postfix '!' becomes FACT before its operand. FACT codes are counted on the '(' they precede and placed at the
 // end, so that a long chain of marks costs no repeated shifting.
 ErrorCode MakeFactorials(Tokens& tokens) {
     Tokens out;
@@ -133,7 +133,8 @@ ErrorCode MakeFactorials(Tokens& tokens) {
     return err::kOk;
 }
 
-// Step 11.
+// Each comma takes the code of the two- or multi-argument function whose
+// parentheses hold it, so MAX(A,B,C) becomes the infix chain (A max B max C).
 ErrorCode ResolveCommas(Tokens& tokens) {
     const kw::CharClasses& cls = kw::Classes();
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -175,7 +176,8 @@ ErrorCode ResolveCommas(Tokens& tokens) {
     return err::kOk;
 }
 
-// Step 12.
+// Implied products are inserted, then every token must stand where the
+// grammar admits it.
 ErrorCode CheckGrammar(Tokens& tokens) {
     const kw::CharClasses& cls = kw::Classes();
     Tokens out;
@@ -213,7 +215,7 @@ ErrorCode CheckGrammar(Tokens& tokens) {
     return err::kOk;
 }
 
-// Step 13: the token array as a linked list, reduced group by group.
+// The token array as a linked list, reduced group by group.
 class TreeBuilder {
 public:
     explicit TreeBuilder(const Tokens& tokens) : n_(static_cast<int>(tokens.size())) {
@@ -326,7 +328,8 @@ private:
     std::vector<Tree> nodes_;
 };
 
-// Step 14.
+// Rewritings of the finished tree: unary minus, ITER counts, sum indexes,
+// join pieces, two-argument LOG and the reciprocal inverse functions.
 ErrorCode PostPass(Tree& slot) {
     ExprNode* n = slot.get();
     switch (n->op) {

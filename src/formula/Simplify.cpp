@@ -1,4 +1,4 @@
-// The last step of every parse: integer powers, reciprocal functions and
+// The last stage of every parse: integer powers, reciprocal functions and
 // constant folding, decided by a test evaluation at random points.
 #include <cmath>
 
@@ -14,7 +14,7 @@ namespace {
 
 // Enough for any formula a user means to draw, small enough that a parse
 // never waits long on a sum over two billion terms.
-constexpr int64_t kSimplifyBudget = 20'000'000;
+constexpr int64_t kSimplifyBudget = 2'000'000;
 constexpr int kTestPoints = 100;
 
 bool IsNumber(const ExprNode* n) { return n && n->op == op::kNumber; }
@@ -104,8 +104,16 @@ void FormulaTranslator::FoldConstants(Tree& tree) {
         } else if ((code == op::kAdd || code == op::kSub) && IsZero(r)) {
             Promote(slot, &ExprNode::left);
         } else if (code == op::kDiv) {
+            // 1/c by the division the '/' node itself would have used: in real
+            // mode the complex rule (which puts EPS for |c|^2 below it) would
+            // turn x/1e-9 into 1e7*x.
             Complex inverse;
-            if (!ComplexDiv(Complex(1), r->value, inverse)) {
+            bool ok = complexMode ? ComplexDiv(Complex(1), r->value, inverse) : false;
+            if (!complexMode) {
+                int sign = 0;
+                ok = RealDiv(1, r->value.re, inverse.re, sign);
+            }
+            if (!ok) {
                 const Real pinf = NumericLimits().pinf;
                 inverse = Complex(pinf, pinf);
             }

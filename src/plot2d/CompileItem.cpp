@@ -86,8 +86,14 @@ ErrorCode CompileParametric(Compiler& c) {
 
 ErrorCode CompileImplicit(Compiler& c) {
     PlotItem& p = c.item;
-    if (p.texts[2].empty() && !p.texts[4].empty()) {
-        if (ErrorCode e = ImplicitEquationText(p.texts[4], p.texts[2])) {
+    // The typed equation is the master; an item built by a tool may carry
+    // only the compiled side.
+    if (!p.texts[4].empty()) {
+        std::string side;
+        const ErrorCode e = ImplicitEquationText(p.texts[4], side);
+        if (e == err::kOk) {
+            p.texts[2] = side;
+        } else if (p.texts[2].empty()) {
             c.failed = 4;
             return e;
         }
@@ -95,6 +101,9 @@ ErrorCode CompileImplicit(Compiler& c) {
     if (ErrorCode e = c.Parse(2, kTreeR)) return e;
     if (p.option50)
         if (ErrorCode e = c.Parse(3, kTreeFourth)) return e;
+    // The gradient: the tracer and the gradient field need it.
+    p.trees[kTreeDX] = c.ft.Differentiate(p.trees[kTreeR].get(), op::kLetterX);
+    p.trees[kTreeDY] = c.ft.Differentiate(p.trees[kTreeR].get(), op::kLetterY);
     return err::kOk;
 }
 
@@ -200,6 +209,8 @@ bool TreeContains(const ExprNode* t, op::Code code) {
 }
 
 ErrorCode CompileItem(PlotItem& item, FormulaTranslator& ft, int* failedSlot) {
+    // These take their trees from their source item; their texts only describe them.
+    if (item.derivation == kDerivedGradientField || item.derivation == kDerivedEvaluatedCopy) return err::kOk;
     for (Tree& t : item.trees) FreeTree(t);
     const auto* row = std::find_if(std::begin(kCompilers), std::end(kCompilers),
                                    [&](const CompileRow& r) { return r.kind == item.kind; });

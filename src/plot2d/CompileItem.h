@@ -15,8 +15,8 @@ inline constexpr int kTreeX = 0;        // x or x(t)
 inline constexpr int kTreeY = 1;        // y, f(x) or y(t)
 inline constexpr int kTreeR = 2;        // r of polar forms; third formula
 inline constexpr int kTreeFourth = 3;   // fourth formula, restriction
-inline constexpr int kTreeDX = 4;       // x'(t); segments: x(t)
-inline constexpr int kTreeDY = 5;       // y'(t) or f'(x); segments: y(t)
+inline constexpr int kTreeDX = 4;       // x'(t); implicit dF/dx; segments: x(t)
+inline constexpr int kTreeDY = 5;       // y'(t), f'(x); implicit dF/dy; segments: y(t)
 inline constexpr int kTreeDerived = 6;  // lines: ax + by - c
 
 // The letter an item's curve runs along: x for explicit items, t for polar
@@ -26,7 +26,8 @@ op::Code CurveVariable(const ItemRecord& item);
 // Rebuilds every tree of the item from its texts and the description in text
 // slot 4. Returns 0 or the parse error of the first failing text; then
 // `failedSlot` (when given) receives that text slot and the trees of the item
-// are left empty.
+// are left empty. Gradient fields and evaluated copies keep the trees their
+// source gave them.
 ErrorCode CompileItem(PlotItem& item, FormulaTranslator& ft, int* failedSlot = nullptr);
 
 // The implicit equation "left=right" as the text the item compiles:

@@ -1,9 +1,11 @@
 #include "plot2d/CurveSampler.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 
 #include "plot2d/CompileItem.h"
+#include "plot2d/CurveWeb.h"
 
 namespace zv {
 namespace {
@@ -24,16 +26,6 @@ private:
     int slot_;
     Complex saved_;
 };
-
-CurvePen MakePen(const PlotItem& p, const CurveOptions& o) {
-    CurvePen pen;
-    pen.colour = (p.colour >= 1 && p.colour <= 60) ? p.colour : 0;
-    if (o.printing && !o.colourPrinting) pen.colour = 0;
-    pen.width = p.penWidth + (o.printing ? o.printThickening : 0);
-    if (o.resolutionFactor > 1) pen.width *= o.resolutionFactor;
-    pen.style = (p.lineStyle >= -1 && p.lineStyle <= 4) ? p.lineStyle : 0;
-    return pen;
-}
 
 struct Sample {
     bool ok = false;
@@ -100,6 +92,16 @@ void AddEndMarkers(CurveDrawing& out, const WorldMap& map, const CurveOptions& o
 
 }  // namespace
 
+CurvePen ItemPen(const ItemRecord& p, const CurveOptions& o) {
+    CurvePen pen;
+    pen.colour = (p.colour >= 1 && p.colour <= 60) ? p.colour : 0;
+    if (o.printing && !o.colourPrinting) pen.colour = 0;
+    pen.width = p.penWidth + (o.printing ? o.printThickening : 0);
+    if (o.resolutionFactor > 1) pen.width *= o.resolutionFactor;
+    pen.style = (p.lineStyle >= -1 && p.lineStyle <= 4) ? p.lineStyle : 0;
+    return pen;
+}
+
 int32_t MarkerRadiusPx(Real size, int32_t deviceWidthPx, int32_t resolutionFactor) {
     const Real s = std::fabs(size);
     int32_t r = RoundToInt((static_cast<Real>(deviceWidthPx) * (2 * s + 1) - 1023) / 2048);
@@ -110,7 +112,7 @@ int32_t MarkerRadiusPx(Real size, int32_t deviceWidthPx, int32_t resolutionFacto
 CurveDrawing SampleCurve(const PlotItem& p, FormulaTranslator& ft, const WorldMap& map, const CurveOptions& o,
                          const StopPoll& poll) {
     CurveDrawing out;
-    out.pen = MakePen(p, o);
+    out.pen = ItemPen(p, o);
     const ViewRect& view = map.View();
     const bool isExplicit = p.kind == KindCode(ItemKind::Explicit);
     const bool lockedExplicit = isExplicit && p.lockedInterval;
@@ -140,7 +142,7 @@ CurveDrawing SampleCurve(const PlotItem& p, FormulaTranslator& ft, const WorldMa
     SlotGuard varGuard(ft, varSlot);
     const bool savedDetection = ft.jumpDetection;
     ft.jumpDetection = p.densityAt == 0;
-    const int famSlot = p.familyParameter;  // 1..17 = A..Q
+    const int famSlot = (p.familyParameter >= 1 && p.familyParameter <= 17) ? p.familyParameter : 1;  // A..Q
     SlotGuard famGuard(ft, famSlot);
     const int32_t famSteps = p.isFamily ? std::abs(p.familySteps) : 0;
     const Real famGrowth = famSteps > 0 ? (p.familyMax - p.familyMin) / famSteps : 0;
@@ -154,6 +156,7 @@ CurveDrawing SampleCurve(const PlotItem& p, FormulaTranslator& ft, const WorldMa
     // What follows a completed member: the parametric arrow at its
     // chosen t and the end markers where the curve has a drawable end.
     auto finishMember = [&] {
+        if (isExplicit && p.flag60 && !p.IsPolynomial()) AddWeb(out, p, ft, map, o, varSlot);
         if (p.kind == KindCode(ItemKind::Parametric) && p.flag58) {
             ft.SetVariable(varSlot, p.arrowT);
             ExprNode* x = p.trees[kTreeX].get();

@@ -58,16 +58,31 @@ struct CurveMarker {
     bool filled = true;    // false: filled with the background colour (open)
 };
 
+// One stroke of the cobweb of an explicit item, in pixels limited to the image.
+struct WebSegment {
+    PixelPoint from;
+    PixelPoint to;
+    bool arrow = false;  // a V at the midpoint pointing from `from` to `to`
+};
+
 struct CurveDrawing {
     CurvePen pen;
     std::vector<CurveRun> runs;        // joined samples (connected mode)
     std::vector<PixelPoint> dots;      // single points (points-only mode)
     int32_t dotRadius = 0;             // 0: one pixel
     std::vector<CurveMarker> markers;  // end circles and arrows, the parametric arrow
+    CurvePen webPen;
+    std::vector<WebSegment> web;       // the cobweb of an explicit item that has one
+    int32_t webArrowPx = 0;            // length of the web's arrow strokes
     int32_t steps = 0;                 // N: samples per member are N + 1
     int32_t samples = 0;               // samples taken
     int16_t stoppedBy = 0;             // the key that stopped the drawing, 0 when complete
 };
+
+// The pen of an item: colours outside 1..60 and every colour on a
+// monochrome printer are black; the width grows when printing and with the
+// resolution factor.
+CurvePen ItemPen(const ItemRecord& item, const CurveOptions& options);
 
 // The pixel radius of a marker of size s on a device R pixels wide (|s|
 // pixels on a 1024-pixel device), at least 1, times the resolution factor.

@@ -95,6 +95,15 @@ std::string InventoryLine(const PlotItem& p, const std::string& name) {
     return line;
 }
 
+std::vector<std::string> InventoryLines(const ItemArray& items) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(items.Count()));
+    for (int i = 0; i < items.Count(); ++i) lines.push_back(InventoryLine(items.Item(i), items.Name(i)));
+    return lines;
+}
+
+std::string InventoryCaption(const std::string& documentName) { return "inventario de " + documentName; }
+
 bool ItemHasTable(const PlotItem& p, bool window3D) {
     const int k = p.kind;
     if (IsOrbital(p)) return true;

@@ -30,6 +30,11 @@ inline constexpr int kClose = 2;
 // "oculto: ", the name and ": ", the description, the family suffix.
 std::string InventoryLine(const PlotItem& item, const std::string& name);
 
+// Every line of the list box, in item order.
+std::vector<std::string> InventoryLines(const ItemArray& items);
+// "inventario de " and the document name.
+std::string InventoryCaption(const std::string& documentName);
+
 // The item has a table window (kinds with a function table, or a
 // trajectory for the field and recursion kinds).
 bool ItemHasTable(const PlotItem& item, bool window3D);

@@ -5,6 +5,18 @@
 
 namespace zv {
 
+int16_t RepointAfterRemoval(const IndexMap& map, int16_t ref, int16_t removed) {
+    if (ref < 0 || static_cast<std::size_t>(ref) >= map.size()) return ref;
+    const int16_t to = map[static_cast<std::size_t>(ref)];
+    return to < 0 ? removed : to;
+}
+
+int16_t RepointAfterSwap(int i, int j, int16_t ref) {
+    if (ref == i) return static_cast<int16_t>(j);
+    if (ref == j) return static_cast<int16_t>(i);
+    return ref;
+}
+
 bool SecondSourceIsItem(const ItemRecord& item) { return item.derivation != kDerivedEndpointMarker; }
 
 ItemArray::ItemArray(int capacity) : capacity_(std::clamp(capacity, 1, kMaxInventoryCapacity)) {
@@ -91,9 +103,7 @@ IndexMap ItemArray::RemoveItems(std::span<const int> selected) {
         keptItems.push_back(std::move(items_[static_cast<std::size_t>(i)]));
         keptNames.push_back(std::move(names_[static_cast<std::size_t>(i)]));
     }
-    auto repoint = [&](int16_t& ref) {
-        if (ref >= 0 && ref < n) ref = map[static_cast<std::size_t>(ref)];
-    };
+    auto repoint = [&](int16_t& ref) { ref = RepointAfterRemoval(map, ref, -1); };
     for (PlotItem& p : keptItems) {
         repoint(p.source);
         if (SecondSourceIsItem(p)) repoint(p.source2);
@@ -113,12 +123,7 @@ ErrorCode ItemArray::SwapItems(int i, int j) {
     if (between(later.source) || (SecondSourceIsItem(later) && between(later.source2))) return kCannotSwap;
     std::swap(items_[static_cast<std::size_t>(i)], items_[static_cast<std::size_t>(j)]);
     std::swap(names_[static_cast<std::size_t>(i)], names_[static_cast<std::size_t>(j)]);
-    auto exchange = [&](int16_t& ref) {
-        if (ref == i)
-            ref = static_cast<int16_t>(j);
-        else if (ref == j)
-            ref = static_cast<int16_t>(i);
-    };
+    auto exchange = [&](int16_t& ref) { ref = RepointAfterSwap(i, j, ref); };
     for (PlotItem& p : items_) {
         exchange(p.source);
         if (SecondSourceIsItem(p)) exchange(p.source2);

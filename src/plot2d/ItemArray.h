@@ -105,6 +105,13 @@ private:
     int capacity_;
 };
 
+// A reference held outside the array after RemoveItems: its new index, or
+// `removed` (free texts use -2, the current item -1) when its item went.
+// Values that are no item index (negative anchors) stay as they are.
+int16_t RepointAfterRemoval(const IndexMap& map, int16_t ref, int16_t removed);
+// A reference held outside the array after SwapItems(i, j).
+int16_t RepointAfterSwap(int i, int j, int16_t ref);
+
 // True when offset 6 of the item refers to an item (not an endpoint number).
 bool SecondSourceIsItem(const ItemRecord& item);
 

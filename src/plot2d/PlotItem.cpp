@@ -118,7 +118,6 @@ void Repair(PlotItem& p, const PlotItem& d) {
     auto fix = [&](Real& v, const Real& def) {
         if (!std::isfinite(v)) v = def;
     };
-    fix(p.reserved61, d.reserved61);
     fix(p.familyMin, d.familyMin);
     fix(p.familyMax, d.familyMax);
     fix(p.tableStart, d.tableStart);
@@ -136,8 +135,9 @@ void Repair(PlotItem& p, const PlotItem& d) {
     fix3(p.boxHi, d.boxHi);
     fix3(p.savedBoxLo, d.savedBoxLo);
     fix3(p.savedBoxHi, d.savedBoxHi);
-    for (auto* r : {&p.value281, &p.value291, &p.value301, &p.arrowLo, &p.arrowHi, &p.reserved331, &p.periodStart,
-                    &p.periodLength, &p.reserved361, &p.arrowT, &p.circleLo, &p.circleHi, &p.reserved451})
+    // Reserved fields are not read by anything and go back to the file as they came.
+    for (auto* r : {&p.value281, &p.value291, &p.value301, &p.arrowLo, &p.arrowHi, &p.periodStart, &p.periodLength,
+                    &p.arrowT, &p.circleLo, &p.circleHi})
         fix(*r, 0);
     for (auto& r : p.values3D) fix(r, 0);
     for (auto& pt : p.points) {
@@ -145,8 +145,11 @@ void Repair(PlotItem& p, const PlotItem& d) {
         fix(pt.y, 0);
     }
     if (p.familyMax < p.familyMin) std::swap(p.familyMin, p.familyMax);
-    if (!(p.upper >= p.lower + kCoordEps)) p.upper = p.lower + 1;
-    if (!(p.upper2 >= p.lower2 + kCoordEps)) p.upper2 = p.lower2 + 1;
+    // Curves sample their interval; segments and lines keep a drawn box
+    // here, which may be flat.
+    const bool sampled = (p.kind >= 201 && p.kind <= 203) || p.kind == 206 || (p.kind >= 301 && p.kind <= 317);
+    if (sampled && !(p.upper >= p.lower + kCoordEps)) p.upper = p.lower + 1;
+    if (sampled && !(p.upper2 >= p.lower2 + kCoordEps)) p.upper2 = p.lower2 + 1;
 }
 
 }  // namespace

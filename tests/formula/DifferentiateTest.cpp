@@ -367,6 +367,27 @@ TEST_P(ComplexEdgeCases, ValueAtPoint) {
 INSTANTIATE_TEST_SUITE_P(Rules, ComplexEdgeCases, ::testing::ValuesIn(kComplexCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+int CountNodes(const ExprNode* n) {
+    return n ? 1 + CountNodes(n->left.get()) + CountNodes(n->right.get()) + CountNodes(n->third.get()) : 0;
+}
+
+// ABS and ARG need both parts of u'; nesting them must not double the
+// derivative at every level.
+TEST_F(ComplexDerivatives, NestedAbsAndArgGrowPolynomially) {
+    for (const char* function : {"abs", "arg"}) {
+        int sizes[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            std::string formula = "z";
+            for (int level = 0; level < 6 * (k + 1); ++level) formula = std::string(function) + "(" + formula + "+1)";
+            Tree derivative = Derive(formula);
+            ASSERT_TRUE(derivative);
+            sizes[k] = CountNodes(derivative.get());
+        }
+        EXPECT_LT(sizes[1], 8 * sizes[0]) << function << ": " << sizes[0] << " nodes at 6 levels, " << sizes[1]
+                                          << " at 12";
+    }
+}
+
 const SweepCase kComplexSweep[] = {
     // points are pairs x, y
     {"Polynomial", "z^3-2z+i", {0.3, 0.7, -1.2, 0.4}},
@@ -382,6 +403,7 @@ const SweepCase kComplexSweep[] = {
     {"ComplexPower", "z^(1+i)", {0.3, 0.7, 1.2, -0.4}},
     {"Abs", "abs(z^2+1)", {0.3, 0.7, -1.2, 0.4}},
     {"Arg", "arg(z+2)", {0.3, 0.7, -1.2, 0.4}},
+    {"NestedAbsArg", "abs(arg(z+2)*z+abs(z-1))", {0.3, 0.7, -1.2, 0.4}},
     {"Parts", "re(z)*im(z)+conj(z)^2", {0.3, 0.7, -1.2, 0.4}},
     {"Letters", "x^2*y+z", {0.3, 0.7, -1.2, 0.4}},
 };

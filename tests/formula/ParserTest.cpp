@@ -110,6 +110,7 @@ TEST(ParserSimplify, PowersReciprocalsAndFolding) {
         {"0+x-0", "X"},
         {"x/1", "X"},
         {"x/4", "(* 0.25 X)"},
+        {"x/0.000000001", "(* 1000000000 X)"},  // the real reciprocal, exact for small divisors
         {"rand(1)", "(RAND 1)"},
         {"ln(-1-x^2)", "(LN (- -1 (^ X 2)))"},  // undefined everywhere: left as read
     };

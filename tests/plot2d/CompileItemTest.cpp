@@ -227,3 +227,25 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Describe, ::testing::ValuesIn(kDescribeRows),
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST(CompileItem, ImplicitSideFollowsTheTypedEquation) {
+    FormulaTranslator ft;
+    PlotItem p = MakeDefaultItem(204);
+    p.texts[4] = "xx+yy=13";
+    ASSERT_EQ(CompileItem(p, ft), err::kOk);
+    EXPECT_EQ(p.texts[2], "13-(xx+yy)");
+    p.texts[4] = "x=y";
+    ASSERT_EQ(CompileItem(p, ft), err::kOk);
+    EXPECT_EQ(p.texts[2], "y-(x)");
+    ft.SetVariable(op::kLetterX - op::kAt, 2);
+    ft.SetVariable(op::kLetterY - op::kAt, 5);
+    ASSERT_TRUE(ft.EvaluateTree(p.trees[kTreeR].get()));
+    EXPECT_EQ(p.trees[kTreeR]->value.re, 3);
+    EXPECT_EQ(p.texts[4], "x=y");  // the description of an implicit item is the equation
+}
+
+}  // namespace
+}  // namespace zv

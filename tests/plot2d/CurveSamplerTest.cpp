@@ -321,3 +321,59 @@ TEST(MarkerRadius, SizeInPixelsOnA1024Device) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST(CurveWeb, StairsFromTheSeedWithArrowsOnLongStrokes) {
+    FormulaTranslator ft;
+    PlotItem p = Compiled(ft, 201, {"", "x/2", ""}, -5, 5);
+    p.flag60 = 1;          // web defined
+    p.kindValue24 = 2;     // seed from B
+    p.flag56 = 1;          // initial segment from the axis
+    p.flag55 = 1;          // arrows
+    p.arrowSizeLess10 = -5;
+    p.webSteps = 2;
+    p.colour2 = 9;
+    ft.SetVariable(2, 4);
+    const CurveDrawing d = SampleCurve(p, ft, Map());
+    ASSERT_EQ(d.web.size(), 4u);
+    auto is = [](const WebSegment& s, int x0, int y0, int x1, int y1) {
+        return s.from.x == x0 && s.from.y == y0 && s.to.x == x1 && s.to.y == y1;
+    };
+    EXPECT_TRUE(is(d.web[0], 90, 50, 90, 30));  // (4,0) up to (4,2)
+    EXPECT_TRUE(is(d.web[1], 90, 30, 70, 30));  // across to (2,2)
+    EXPECT_TRUE(is(d.web[2], 70, 30, 70, 40));  // down to (2,1)
+    EXPECT_TRUE(is(d.web[3], 70, 40, 60, 40));  // across to (1,1)
+    EXPECT_TRUE(d.web[0].arrow);
+    EXPECT_TRUE(d.web[1].arrow);
+    EXPECT_FALSE(d.web[2].arrow);  // 10 pixels, shorter than 4 x 5
+    EXPECT_EQ(d.webPen.colour, 9);
+    EXPECT_EQ(d.webArrowPx, 5);
+    EXPECT_EQ(ft.GetVariable(op::kLetterX - op::kAt), 0);
+}
+
+TEST(CurveWeb, StrokesOutsideTheImageAreSkippedAndUndefinedStops) {
+    FormulaTranslator ft;
+    PlotItem p = Compiled(ft, 201, {"", "3x", ""}, -5, 5);
+    p.flag60 = 1;
+    p.kindValue24 = -1;  // constant seed
+    p.circleLo = 1;
+    p.webSteps = 3;
+    const CurveDrawing d = SampleCurve(p, ft, Map());
+    // (1,1)->(1,3)->(3,3)->(3,9): the vertical at x = 3 is inside, limited to the
+    // top; (3,9)->(9,9) lies above the image; (9,9)->(9,27) right of it.
+    ASSERT_EQ(d.web.size(), 3u);
+    EXPECT_EQ(d.web[2].to.y, 0);
+
+    PlotItem q = Compiled(ft, 201, {"", "ln(x)", ""}, -5, 5);
+    q.flag60 = 1;
+    q.kindValue24 = -1;
+    q.circleLo = 0.5L;
+    q.webSteps = 10;
+    // ln(0.5) < 0, then ln of a negative number is undefined: two strokes only.
+    EXPECT_EQ(SampleCurve(q, ft, Map()).web.size(), 2u);
+}
+
+}  // namespace
+}  // namespace zv

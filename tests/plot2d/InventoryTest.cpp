@@ -133,3 +133,22 @@ TEST(InventoryListing, TwoDItemsWithLineEnds) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST(InventoryLines, OneLinePerItemWithNames) {
+    ItemArray a;
+    int i = -1;
+    a.AddDefaultItem(201, 0, 1, i);
+    a.Item(i).texts[4] = "y = x";
+    a.SetName(i, "recta");
+    a.AddDefaultItem(209, 0, 1, i);
+    a.Item(i).texts[4] = "(x,y) = (1,2)";
+    a.Item(i).visible = 0;
+    EXPECT_EQ(InventoryLines(a), (std::vector<std::string>{"recta: y = x", "oculto: (x,y) = (1,2)"}));
+    EXPECT_EQ(InventoryCaption("curvas.zv2"), "inventario de curvas.zv2");
+}
+
+}  // namespace
+}  // namespace zv

@@ -271,3 +271,21 @@ TEST(ItemNames, TwentyCharactersKept) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST(OutsideReferences, FollowRemovalAndSwap) {
+    ItemArray a = MakeArray({{}, {}, {65, 1}, {}});
+    const IndexMap map = a.RemoveItems(std::vector<int>{1});
+    EXPECT_EQ(RepointAfterRemoval(map, 0, -2), 0);
+    EXPECT_EQ(RepointAfterRemoval(map, 1, -2), -2);  // a free text anchored to a removed item
+    EXPECT_EQ(RepointAfterRemoval(map, 2, -1), -1);  // the current item went with its source
+    EXPECT_EQ(RepointAfterRemoval(map, 3, -1), 1);
+    EXPECT_EQ(RepointAfterRemoval(map, -2, -1), -2);  // the window frame stays
+    EXPECT_EQ(RepointAfterSwap(0, 3, 3), 0);
+    EXPECT_EQ(RepointAfterSwap(0, 3, 2), 2);
+}
+
+}  // namespace
+}  // namespace zv

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <cstring>
 #include <numbers>
 #include <string>
@@ -296,6 +297,42 @@ TEST(ItemAttachments, RecordIs95BytesAndFormulasFollowAbove1000) {
     EXPECT_EQ(back.formulas[2], "t");
     EXPECT_EQ(back.start.z, 3);
     EXPECT_EQ(r.remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST(PlotItemRecord, ReservedFieldsComeBackUnchanged) {
+    PlotItem p = MakeDefaultItem(201);
+    p.reserved10 = -7;
+    p.reserved54 = 9;
+    p.reserved61 = 123.5L;
+    p.reserved115 = -1;
+    p.reserved331 = std::numeric_limits<Real>::infinity();
+    p.reserved361 = -0.25L;
+    p.reserved451 = 1e300L;
+    BinaryWriter w;
+    PackPlotItem(p, w);
+    BinaryReader r(w.bytes());
+    PlotItem back;
+    ASSERT_EQ(UnpackPlotItem(r, back), err::kOk);
+    BinaryWriter again;
+    PackPlotItem(back, again);
+    EXPECT_EQ(again.bytes(), w.bytes());
+}
+
+TEST(PlotItemRecord, FlatSegmentBoxIsKept) {
+    PlotItem p = MakeDefaultItem(205);
+    p.lower = p.upper = 2;  // a vertical segment's box
+    BinaryWriter w;
+    PackPlotItem(p, w);
+    BinaryReader r(w.bytes());
+    PlotItem back;
+    ASSERT_EQ(UnpackPlotItem(r, back), err::kOk);
+    EXPECT_EQ(back.upper, 2);
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+#pragma once
+// The Qt side of a Window: the frame widget, the client widget and the
+// window's state. Private to the platform layer.
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QWidget>
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Window.h"
+#include "platform/qt/Native.h"
+
+#include "resources/Resources.h"
+
+namespace zv::platform {
+
+namespace qt {
+
+class FrameWidget;
+
+class ClientWidget : public QWidget {
+public:
+    ClientWidget(Window::Impl* owner, QWidget* parent);
+    Window::Impl* impl;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
+};
+
+class FrameWidget : public QMainWindow {
+public:
+    FrameWidget(Window::Impl* owner, QWidget* parent);
+    Window::Impl* impl;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// One program key binding of the accelerator table.
+struct KeyBinding {
+    int key = 0;
+    unsigned modifiers = 0;
+    int command = 0;
+};
+
+// One menu item as built.
+struct MenuItemRecord {
+    int command = 0;
+    std::string text;
+    std::string rightText;
+    QMenu* menu = nullptr;
+};
+
+}  // namespace qt
+
+struct Window::Impl {
+    Window* self = nullptr;
+    Window* owner = nullptr;
+    std::vector<Window*> owned;
+    std::string caption;
+    QPointer<qt::FrameWidget> frame;
+    qt::ClientWidget* client = nullptr;
+    Native native;
+    bool created = false;
+    bool destroyed = false;
+
+    Image backing;
+    bool paintDue = true;
+    ColorRef background = Rgb(255, 255, 255);
+    QPlainTextEdit* editor = nullptr;   // the text client, when used
+    int textLimit = 64000;
+
+    // menu
+    std::vector<QMenu*> topMenus;
+    std::unordered_map<QAction*, qt::MenuItemRecord> items;
+    std::map<int, bool> checked;
+    std::set<int> disabledByProgram;
+    std::vector<qt::KeyBinding> accelerators;
+    std::optional<res::MenuResource> pendingMenu;   // set before the window exists
+
+    std::map<std::string, int> properties;
+    std::map<int, int> timers;  // program id -> Qt timer id
+    Placement normal{};
+    bool acceptFiles = false;
+    bool polling = false;
+    std::deque<int> polledKeys;
+
+    // ---- helpers used by the widgets ----
+    void PaintInto();            // runs OnPaint into the backing image when due
+    void EnsureBackingSize();
+    bool DispatchCommand(int id);
+    CommandState StateOf(int id) const;
+    void ApplyMenuStates();
+    void HandleKey(int key, unsigned modifiers);
+    void HandleMouse(int kind, const MouseEvent& e);  // 0 down, 1 move, 2 up, 3 double
+    void RecordPlacement();
+    void TimerFired(int qtTimerId);
+    void CloseRequested();
+    void DestroyNow();
+    void BuildMenu(const res::MenuResource& menu);
+    QAction* FindAction(int command) const;
+    QObject* KeyTarget() const;   // where typed keys go: the text client or the client area
+    void Moved() { self->OnMoveOrResize(); }
+    void FilesDropped(const std::vector<std::string>& paths) { self->OnFilesDropped(paths); }
+};
+
+namespace qt {
+// True while some window's long work polls the keyboard: windows then take
+// no commands, mouse actions, timer ticks or close requests.
+bool AnyWindowPolling();
+}  // namespace qt
+
+}  // namespace zv::platform

@@ -1,0 +1,401 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Window.h"
+#include "resources/Resources.h"
+#include "PlatformTestSupport.h"
+
+namespace zv::platform {
+namespace {
+
+using res::MenuEntry;
+
+MenuEntry Item(int command, const std::string& text, const std::string& right = {}) {
+    MenuEntry e;
+    e.kind = MenuEntry::Kind::Item;
+    e.command = command;
+    e.text = text;
+    e.rightText = right;
+    return e;
+}
+
+MenuEntry Separator() {
+    MenuEntry e;
+    e.kind = MenuEntry::Kind::Separator;
+    return e;
+}
+
+MenuEntry Popup(const std::string& text, std::vector<MenuEntry> children) {
+    MenuEntry e;
+    e.kind = MenuEntry::Kind::Popup;
+    e.text = text;
+    e.children = std::move(children);
+    return e;
+}
+
+// The launcher's menu, written by hand.
+res::MenuResource FrameMenu() {
+    res::MenuResource m;
+    m.name = "TESTMENU";
+    m.bar = {Popup("&Ventana", {Item(402, "&2-dim", "F2"), Item(403, "&3-dim", "F3"), Separator(),
+                                Item(404, "A&divinar"),
+                                Popup("&Mapping", {Item(405, "Plano &xy"), Item(407, "Plano &z")}),
+                                Item(409, "&Planetas"), Separator(), Item(48, "&Abrir \xFAltimo"),
+                                Item(49, "&Valores predeterminados"), Separator(), Item(24310, "Sal&ir")}),
+             Popup("&Ayuda", {Item(354, "A&yuda ..."), Item(355, "A&cerca de ...")})};
+    return m;
+}
+
+res::AcceleratorTable FrameKeys() {
+    res::AcceleratorTable t;
+    t.name = "TESTMENU";
+    t.keys = {{res::key::kF1 + 1, false, false, false, 402},
+              {res::key::kF1 + 2, false, false, false, 403},
+              {'S', true, true, false, 58},
+              {'S', true, false, false, 57},
+              {res::key::kPageDown, false, false, false, 106},
+              {res::key::kHome, false, true, false, 819},
+              {res::key::kRight, false, false, false, 323}};
+    return t;
+}
+
+// A window that records what reaches it.
+class RecordingWindow : public Window {
+public:
+    explicit RecordingWindow(Window* owner = nullptr, std::set<int> handled = {}, bool* destroyedFlag = nullptr)
+        : Window(owner, "prueba"), handled_(std::move(handled)), destroyedFlag_(destroyedFlag) {}
+
+    std::vector<int> commands;
+    std::vector<std::pair<int, unsigned>> keys;
+    std::vector<std::string> dropped;
+    std::vector<MouseEvent> downs;
+    int paints = 0;
+    bool allowClose = true;
+    bool setupRan = false;
+    std::set<int> checkedByEnabler;
+
+    using Window::OnTimer;
+
+protected:
+    void SetupWindow() override { setupRan = true; }
+    bool HandlesCommand(int id) const override { return handled_.contains(id) || Window::HandlesCommand(id); }
+    void OnCommand(int id) override {
+        commands.push_back(id);
+        Window::OnCommand(id);
+    }
+    void OnCommandEnable(int id, CommandState& state) override {
+        if (checkedByEnabler.contains(id)) state.checked = true;
+    }
+    void OnKeyDown(int key, unsigned modifiers) override { keys.emplace_back(key, modifiers); }
+    void OnPaint(DC& dc) override {
+        ++paints;
+        dc.SetPixel(1, 1, Rgb(255, 0, 0));
+    }
+    void OnMouseDown(const MouseEvent& e) override { downs.push_back(e); }
+    bool CanClose() override { return allowClose && Window::CanClose(); }
+    void OnDestroy() override {
+        if (destroyedFlag_) *destroyedFlag_ = true;
+    }
+    void OnFilesDropped(const std::vector<std::string>& paths) override { dropped = paths; }
+
+private:
+    std::set<int> handled_;
+    bool* destroyedFlag_;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::App(); }
+    void TearDown() override {
+        if (win) win->Destroy();
+        test::App().ProcessEvents();
+    }
+    RecordingWindow* Make(std::set<int> handled) {
+        win = new RecordingWindow(nullptr, std::move(handled), &destroyed);
+        win->SetMenu(FrameMenu(), nullptr);
+        res::AcceleratorTable keys = FrameKeys();
+        win->SetAccelerators(keys);
+        win->Create();
+        win->Show();
+        return win;
+    }
+    RecordingWindow* win = nullptr;
+    bool destroyed = false;
+};
+
+const MenuNode* Find(const std::vector<MenuNode>& nodes, int command) {
+    for (const MenuNode& n : nodes) {
+        if (n.kind == MenuNode::Kind::Item && n.command == command) return &n;
+        if (const MenuNode* inner = Find(n.children, command)) return inner;
+    }
+    return nullptr;
+}
+
+TEST_F(WindowTest, MenuBarFollowsTheResource) {
+    Make({402, 403});
+    EXPECT_TRUE(win->setupRan);
+    std::vector<MenuNode> bar = win->MenuBar();
+    ASSERT_EQ(bar.size(), 2u);
+    EXPECT_EQ(bar[0].kind, MenuNode::Kind::Popup);
+    EXPECT_EQ(bar[0].text, "&Ventana");
+    EXPECT_EQ(bar[0].mnemonic, 'V');
+    EXPECT_EQ(bar[1].text, "&Ayuda");
+    const std::vector<MenuNode>& ventana = bar[0].children;
+    ASSERT_EQ(ventana.size(), 11u);
+    EXPECT_EQ(ventana[2].kind, MenuNode::Kind::Separator);
+    EXPECT_EQ(ventana[6].kind, MenuNode::Kind::Separator);
+    EXPECT_EQ(ventana[9].kind, MenuNode::Kind::Separator);
+    EXPECT_EQ(ventana[4].kind, MenuNode::Kind::Popup);
+    EXPECT_EQ(ventana[4].text, "&Mapping");
+    ASSERT_EQ(ventana[4].children.size(), 2u);
+    EXPECT_EQ(ventana[4].children[1].command, 407);
+    EXPECT_EQ(ventana[4].children[1].mnemonic, 'z');
+    EXPECT_EQ(ventana[7].text, "&Abrir \xFAltimo") << "texts keep their own code page";
+}
+
+struct ItemRow {
+    const char* name;
+    int command;
+    const char* text;
+    const char* shortcut;
+    char mnemonic;
+};
+
+TEST_F(WindowTest, ItemsShowTextMnemonicAndRightAlignedPart) {
+    Make({402});
+    const ItemRow rows[] = {
+        {"accelerator label", 402, "&2-dim", "F2", '2'},
+        {"mnemonic inside", 404, "A&divinar", "", 'd'},
+        {"exit", 24310, "Sal&ir", "", 'i'},
+        {"nested", 405, "Plano &xy", "", 'x'},
+    };
+    std::vector<MenuNode> bar = win->MenuBar();
+    for (const ItemRow& r : rows) {
+        const MenuNode* n = Find(bar, r.command);
+        ASSERT_NE(n, nullptr) << r.name;
+        EXPECT_EQ(n->text, r.text) << r.name;
+        EXPECT_EQ(n->shortcut, r.shortcut) << r.name;
+        EXPECT_EQ(n->mnemonic, r.mnemonic) << r.name;
+    }
+}
+
+TEST_F(WindowTest, UnhandledCommandsAreDisabledAndDoNotRun) {
+    Make({402, 48});
+    win->RefreshMenu();
+    EXPECT_TRUE(win->IsMenuItemEnabled(402));
+    EXPECT_TRUE(win->IsMenuItemEnabled(48));
+    EXPECT_TRUE(win->IsMenuItemEnabled(24310)) << "the exit command is the platform's own";
+    EXPECT_FALSE(win->IsMenuItemEnabled(403));
+    EXPECT_FALSE(win->IsMenuItemEnabled(355));
+    EXPECT_TRUE(win->Command(402));
+    EXPECT_FALSE(win->Command(403));
+    EXPECT_EQ(win->commands, std::vector<int>({402}));
+    win->EnableMenuItem(402, false);
+    EXPECT_FALSE(win->IsMenuItemEnabled(402));
+    EXPECT_FALSE(win->Command(402));
+    win->EnableMenuItem(402, true);
+    EXPECT_TRUE(win->IsMenuItemEnabled(402));
+}
+
+TEST_F(WindowTest, CheckMarksFromProgramAndFromEnabler) {
+    Make({48, 49});
+    win->CheckMenuItem(49, true);
+    win->checkedByEnabler.insert(48);
+    win->RefreshMenu();
+    std::vector<MenuNode> bar = win->MenuBar();
+    EXPECT_TRUE(Find(bar, 49)->checked);
+    EXPECT_TRUE(Find(bar, 48)->checked);
+    EXPECT_FALSE(Find(bar, 402)->checked);
+    win->CheckMenuItem(49, false);
+    win->checkedByEnabler.clear();
+    win->RefreshMenu();
+    bar = win->MenuBar();
+    EXPECT_FALSE(Find(bar, 49)->checked);
+    EXPECT_FALSE(Find(bar, 48)->checked);
+    EXPECT_TRUE(win->Command(49)) << "a checked item still runs";
+}
+
+TEST_F(WindowTest, InsertedAndAppendedItemsRouteTheirCommands) {
+    Make({700, 701});
+    ASSERT_TRUE(win->InsertMenuItem(404, 700, "&Nuevo"));
+    ASSERT_TRUE(win->AppendMenuItem(1, 701, "&Otro"));
+    EXPECT_FALSE(win->InsertMenuItem(9999, 702, "x"));
+    std::vector<MenuNode> bar = win->MenuBar();
+    EXPECT_EQ(bar[0].children[3].command, 700);
+    EXPECT_EQ(bar[1].children.back().command, 701);
+    EXPECT_TRUE(win->Command(700));
+    EXPECT_TRUE(win->RemoveMenuItem(700));
+    EXPECT_FALSE(win->HasMenuItem(700));
+}
+
+struct KeyRow {
+    const char* name;
+    int key;
+    unsigned modifiers;
+    int command;  // 0: reaches OnKeyDown instead
+};
+
+TEST_F(WindowTest, AcceleratorKeysReachOnCommand) {
+    Make({402, 403, 57, 58, 106, 819, 323});
+    const KeyRow rows[] = {
+        {"F2", res::key::kF1 + 1, 0, 402},
+        {"F3", res::key::kF1 + 2, 0, 403},
+        {"Ctrl+S", 'S', kCtrl, 57},
+        {"Ctrl+Shift+S", 'S', kCtrl | kShift, 58},
+        {"PageDown", res::key::kPageDown, 0, 106},
+        {"Shift+Home", res::key::kHome, kShift, 819},
+        {"Right", res::key::kRight, 0, 323},
+        {"plain S", 'S', 0, 0},
+        {"Home without shift", res::key::kHome, 0, 0},
+        {"Tab", res::key::kTab, 0, 0},
+    };
+    for (const KeyRow& r : rows) {
+        win->commands.clear();
+        win->keys.clear();
+        win->SendKey(r.key, r.modifiers);
+        if (r.command) {
+            EXPECT_EQ(win->commands, std::vector<int>({r.command})) << r.name;
+            EXPECT_TRUE(win->keys.empty()) << r.name;
+        } else {
+            EXPECT_TRUE(win->commands.empty()) << r.name;
+            ASSERT_EQ(win->keys.size(), 1u) << r.name;
+            EXPECT_EQ(win->keys[0].first, r.key) << r.name;
+            EXPECT_EQ(win->keys[0].second, r.modifiers) << r.name;
+        }
+    }
+}
+
+TEST_F(WindowTest, PollKeyTakesPendingKeysWithoutRunningCommands) {
+    Make({402, 57});
+    EXPECT_EQ(win->PollKey(), 0) << "nothing pending";
+    win->PostKey('X');
+    win->PostKey(res::key::kF1 + 1);  // an accelerator: reported as S
+    win->PostKey('S');
+    EXPECT_EQ(win->PollKey(), 'X');
+    EXPECT_EQ(win->PollKey(), 'S');
+    EXPECT_EQ(win->PollKey(), 'S');
+    EXPECT_EQ(win->PollKey(), 0);
+    EXPECT_TRUE(win->commands.empty());
+    EXPECT_TRUE(win->keys.empty());
+}
+
+TEST_F(WindowTest, PaintRunsOnPaintIntoTheClientImage) {
+    Make({});
+    win->SetBackground(Rgb(64, 128, 128));
+    win->UpdateWindow();
+    EXPECT_EQ(win->paints, 1);
+    const Image& shown = win->ClientImage();
+    EXPECT_EQ(shown.Pixel(1, 1), Rgb(255, 0, 0));
+    EXPECT_EQ(shown.Pixel(5, 5), Rgb(64, 128, 128));
+    win->UpdateWindow();
+    EXPECT_EQ(win->paints, 1) << "no paint without invalidation";
+    {
+        auto dc = win->ClientDC();
+        dc->SetPixel(6, 6, Rgb(0, 0, 255));
+    }
+    win->UpdateWindow();
+    EXPECT_EQ(win->ClientImage().Pixel(6, 6), Rgb(0, 0, 255)) << "client drawing stays until invalidated";
+    win->Invalidate();
+    win->UpdateWindow();
+    EXPECT_EQ(win->paints, 2);
+    EXPECT_EQ(win->ClientImage().Pixel(6, 6), Rgb(64, 128, 128));
+}
+
+TEST_F(WindowTest, PlacementAndProperties) {
+    Make({});
+    win->MoveWindow(30, 40, 300, 200);
+    Placement p = win->NormalPlacement();
+    EXPECT_EQ(p, (Placement{30, 40, 300, 200, false}));
+    Rect r = win->WindowRect();
+    EXPECT_EQ(r, (Rect{30, 40, 330, 240}));
+    win->Maximise();
+    EXPECT_TRUE(win->IsMaximised());
+    EXPECT_EQ(win->NormalPlacement(), (Placement{30, 40, 300, 200, true}));
+    win->Restore();
+    EXPECT_FALSE(win->IsMaximised());
+
+    EXPECT_FALSE(win->Property("zvspprev").has_value());
+    win->SetProperty("zvspprev", 1);
+    EXPECT_EQ(win->Property("zvspprev"), 1);
+    win->RemoveProperty("zvspprev");
+    EXPECT_FALSE(win->Property("zvspprev").has_value());
+}
+
+TEST_F(WindowTest, CloseAsksAndOwnedWindowsGoWithTheOwner) {
+    Make({});
+    bool childDestroyed = false;
+    auto* child = new RecordingWindow(win, {}, &childDestroyed);
+    child->Create();
+    child->Show();
+    EXPECT_EQ(win->OwnedWindows(), std::vector<Window*>({child}));
+    EXPECT_EQ(child->Owner(), win);
+
+    child->allowClose = false;
+    EXPECT_FALSE(win->CloseWindow()) << "an owned window that refuses keeps its owner open";
+    EXPECT_FALSE(destroyed);
+    child->allowClose = true;
+    EXPECT_TRUE(win->Command(kExitCommand));
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(childDestroyed);
+    win = nullptr;  // deleted by the platform
+    test::App().ProcessEvents();
+}
+
+TEST_F(WindowTest, DroppedFilesArriveOnlyWhenAccepted) {
+    Make({});
+    win->DropFiles({"/tmp/a.zv2"});
+    EXPECT_TRUE(win->dropped.empty());
+    win->AcceptFiles(true);
+    win->DropFiles({"/tmp/a.zv2", "/tmp/b.zv3"});
+    EXPECT_EQ(win->dropped, std::vector<std::string>({"/tmp/a.zv2", "/tmp/b.zv3"}));
+}
+
+TEST_F(WindowTest, MouseButtonsAndModifiersReachTheHandlers) {
+    Make({});
+    win->SendMouse({{10, 12}, MouseButton::Right, kShift}, true);
+    ASSERT_EQ(win->downs.size(), 1u);
+    EXPECT_EQ(win->downs[0].pos, (Point{10, 12}));
+    EXPECT_EQ(win->downs[0].button, MouseButton::Right);
+    EXPECT_TRUE(win->downs[0].state & kShift);
+    EXPECT_TRUE(win->downs[0].state & kRightButton);
+}
+
+}  // namespace
+}  // namespace zv::platform
+
+namespace zv::platform {
+namespace {
+
+TEST(ApplicationRun, EndsWhenTheMainWindowCloses) {
+    Application& app = test::App();
+    bool destroyed = false;
+    auto* main = new RecordingWindow(nullptr, {}, &destroyed);
+    main->PostCommand(kExitCommand);
+    EXPECT_EQ(app.Run(main), 0);
+    EXPECT_TRUE(destroyed);
+    app.ProcessEvents();
+}
+
+TEST(ApplicationRun, QuitGivesItsExitCode) {
+    class Quitter : public Window {
+    protected:
+        bool HandlesCommand(int id) const override { return id == 402 || Window::HandlesCommand(id); }
+        void OnCommand(int id) override {
+            if (id == 402) Application::Instance()->Quit(5);
+        }
+    };
+    Application& app = test::App();
+    auto* main = new Quitter;
+    main->PostCommand(402);
+    EXPECT_EQ(app.Run(main), 5);
+    EXPECT_TRUE(main->IsCreated()) << "Quit leaves the windows alone";
+    main->Destroy();
+    app.ProcessEvents();
+}
+
+}  // namespace
+}  // namespace zv::platform
