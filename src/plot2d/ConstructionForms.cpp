@@ -85,7 +85,8 @@ std::string PolynomialCoefficientsText(const PlotItem& item) {
     const int degree = item.kindValue32;
     for (int k = 0; k <= degree && k < static_cast<int>(item.reals.size()); ++k) {
         char number[64];
-        std::snprintf(number, sizeof number, "%18.16Lf", static_cast<long double>(item.reals[static_cast<std::size_t>(k)]));
+        std::snprintf(number, sizeof number, "%18.16Lf",
+                      static_cast<long double>(item.reals[static_cast<std::size_t>(k)]));
         text += "x^" + std::to_string(k) + " :  " + number + "\r\n";
     }
     return text;

@@ -38,12 +38,26 @@ std::vector<EquationLayout> BuildLayouts() {
         {202, false, "EQUA202", {213, 221, 223, 227, 215}, {272}, {}, {col}, true},
         {203, false, "EQUA203", {211, 212, 221, 223, 234, 235, 227, 215}, {276, 271}, {}, {col}, true},
         {204, false, "EQUA204", {218, 214, 227}, {271, 273, 274, 272}, {}, {col}, true},
-        {205, false, "EQUA205", {211, 212, 213, 214, 235, 227}, {275}, {251, 252, 253, 254, 255, 256, 257}, {col}, true},
+        {205,
+         false,
+         "EQUA205",
+         {211, 212, 213, 214, 235, 227},
+         {275},
+         {251, 252, 253, 254, 255, 256, 257},
+         {col},
+         true},
         {206, false, "EQUA206", {212, 221, 223, 227, 215}, {271}, {}, {col}, false},
         {207, false, "EQUA207", {221, 234, 223, 235, 236, 215, 227}, {}, {251, 252}, {col}, true},
         {208, false, "EQUA208", {211, 212, 213, 227}, {}, {251, 252, 253}, {col}, true},
         {209, false, "EQUA309", {211, 212, 213, 227}, {275, 276, 273, 272, 277}, {251, 252}, {col}, true},
-        {210, false, "EQUA210", {211, 212, 214, 225, 226, 215, 227}, {276, 272, 274}, {251, 252, 253}, {col, 209}, true},
+        {210,
+         false,
+         "EQUA210",
+         {211, 212, 214, 225, 226, 215, 227},
+         {276, 272, 274},
+         {251, 252, 253},
+         {col, 209},
+         true},
         {211, false, "EQUA211", {213, 225, 226, 227}, {274}, {251, 252}, {col, 209}, true},
         {212, false, "EQUA212", {211, 212}, {276, 274}, {}, {col}, true},
         {215, false, "EQUA215", {214, 227}, {}, {}, {col}, true},
@@ -140,12 +154,11 @@ bool GeometryDiffers(const ItemRecord& a, const ItemRecord& b) {
         a.flag56 != b.flag56 || a.flag57 != b.flag57 || a.flag58 != b.flag58 || a.flag59 != b.flag59 ||
         a.flag60 != b.flag60)
         return true;
-    const Real ItemRecord::*reals[] = {&ItemRecord::tableStart, &ItemRecord::tableEnd,   &ItemRecord::lower,
-                                       &ItemRecord::lower2,     &ItemRecord::upper,      &ItemRecord::upper2,
-                                       &ItemRecord::value281,   &ItemRecord::value291,   &ItemRecord::value301,
-                                       &ItemRecord::arrowLo,    &ItemRecord::arrowHi,    &ItemRecord::periodStart,
-                                       &ItemRecord::periodLength, &ItemRecord::arrowT,  &ItemRecord::circleLo,
-                                       &ItemRecord::circleHi};
+    const Real ItemRecord::*reals[] = {
+        &ItemRecord::tableStart,   &ItemRecord::tableEnd, &ItemRecord::lower,    &ItemRecord::lower2,
+        &ItemRecord::upper,        &ItemRecord::upper2,   &ItemRecord::value281, &ItemRecord::value291,
+        &ItemRecord::value301,     &ItemRecord::arrowLo,  &ItemRecord::arrowHi,  &ItemRecord::periodStart,
+        &ItemRecord::periodLength, &ItemRecord::arrowT,   &ItemRecord::circleLo, &ItemRecord::circleHi};
     for (auto field : reals)
         if (Differs(a.*field, b.*field)) return true;
     return false;
@@ -188,10 +201,15 @@ std::string EquationCaption(const ItemRecord& item, bool polar) {
 
 std::string_view EquationHelpTopic(const ItemRecord& item) {
     switch (static_cast<ItemKind>(item.kind)) {
-        case ItemKind::Explicit: return item.IsPolynomial() ? "polin\xF3mica" : "expl\xED" "cita";
+        case ItemKind::Explicit:
+            return item.IsPolynomial() ? "polin\xF3mica"
+                                       : "expl\xED"
+                                         "cita";
         case ItemKind::Polar: return "polar";
         case ItemKind::Parametric: return "param\xE9trica";
-        case ItemKind::Implicit: return "impl\xED" "cita";
+        case ItemKind::Implicit:
+            return "impl\xED"
+                   "cita";
         case ItemKind::Segment: return "segmento";
         case ItemKind::Cycloid: return "cicloides";
         case ItemKind::Line: return "recta";
@@ -207,7 +225,8 @@ std::string_view EquationHelpTopic(const ItemRecord& item) {
 std::string_view CurveColourTitle(int16_t kind) {
     switch (kind) {
         case 208: return "recta";
-        case 209: case 309: return "punto";
+        case 209:
+        case 309: return "punto";
         case 205: return "segmento";
         case 315: return "plano";
         default: break;
@@ -225,7 +244,10 @@ EquationForm MakeEquationForm(const PlotItem& item, const EquationContext& conte
     for (int id : layout->edits) {
         std::string& text = form.fields[id];
         switch (id) {
-            case 211: case 212: case 213: case 214: text = item.texts[id - 211]; break;
+            case 211:
+            case 212:
+            case 213:
+            case 214: text = item.texts[id - 211]; break;
             case 215:
                 text = IntText(item.density);
                 if (item.densityAt && item.kind >= 201 && item.kind <= 203) text += "@";
@@ -246,9 +268,12 @@ EquationForm MakeEquationForm(const PlotItem& item, const EquationContext& conte
             case 227: text = IntText(item.penWidth); break;
             case 234: text = FieldText(item.value281, fmt); break;
             case 235:
-                if (Is(item, ItemKind::Cycloid)) text = FieldText(item.value291, fmt);
-                else if (Is(item, ItemKind::Series)) text = IntText(item.kindValue24);
-                else text = IntText(item.arrowSizeLess10 + 10);
+                if (Is(item, ItemKind::Cycloid))
+                    text = FieldText(item.value291, fmt);
+                else if (Is(item, ItemKind::Series))
+                    text = IntText(item.kindValue24);
+                else
+                    text = IntText(item.arrowSizeLess10 + 10);
                 break;
             case 236: text = FieldText(item.value301, fmt); break;
             default: break;

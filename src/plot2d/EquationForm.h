@@ -44,15 +44,15 @@ const std::vector<EquationLayout>& EquationLayouts();
 
 // The dialog's state as texts and marks, keyed by control number.
 struct EquationForm {
-    std::map<int, std::string> fields;   // edit controls
-    std::map<int, bool> checks;          // check boxes and radio buttons
-    std::array<int16_t, 4> colours{};    // the window's colour slots 6..9
-    bool fieldColour = false;            // slot 9 carries the trajectory colour
-    std::string caption;                 // empty: the template's own
-    std::map<int, std::string> labels;   // prompts (static controls) to replace
-    std::vector<int> hidden;             // controls to hide
-    std::vector<int> disabled;           // controls to grey out
-    std::vector<int> readOnly;           // fields shown but not read
+    std::map<int, std::string> fields;  // edit controls
+    std::map<int, bool> checks;         // check boxes and radio buttons
+    std::array<int16_t, 4> colours{};   // the window's colour slots 6..9
+    bool fieldColour = false;           // slot 9 carries the trajectory colour
+    std::string caption;                // empty: the template's own
+    std::map<int, std::string> labels;  // prompts (static controls) to replace
+    std::vector<int> hidden;            // controls to hide
+    std::vector<int> disabled;          // controls to grey out
+    std::vector<int> readOnly;          // fields shown but not read
 
     const std::string& Field(int control) const;
     bool Checked(int control) const;
@@ -60,8 +60,8 @@ struct EquationForm {
 
 // What the dialog needs from its window.
 struct EquationContext {
-    NumberFormat format;          // how reals appear in the fields
-    Real viewXMin = -5;           // an unlocked explicit item spans the view
+    NumberFormat format;  // how reals appear in the fields
+    Real viewXMin = -5;   // an unlocked explicit item spans the view
     Real viewXMax = 5;
     bool roomForTwoItems = true;  // a segment's endpoint markers need two entries
 };
@@ -70,10 +70,10 @@ EquationForm MakeEquationForm(const PlotItem& item, const EquationContext& conte
 
 struct EquationOutcome {
     ErrorCode error = err::kOk;
-    int focus = 0;                // the control of the failing field
-    int changes = 0;              // kChanged... bits, 0 when nothing changed
-    int defaultPenWidth = 0;      // not 0: the window's new default pen width
-    int defaultPointSize = 0;     // not 0: the window's new default point size
+    int focus = 0;             // the control of the failing field
+    int changes = 0;           // kChanged... bits, 0 when nothing changed
+    int defaultPenWidth = 0;   // not 0: the window's new default pen width
+    int defaultPointSize = 0;  // not 0: the window's new default point size
 };
 
 // The OK button: reads the fields in the dialog's order; on the first error

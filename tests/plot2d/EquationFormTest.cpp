@@ -48,7 +48,10 @@ PlotItem NewItem(int16_t kind) {
             p.option51 = 1;
             AllocateItemBuffers(p);
             break;
-        case 202: p.option50 = 1; p.circleLo = 4; break;
+        case 202:
+            p.option50 = 1;
+            p.circleLo = 4;
+            break;
         case 203:
             p.flag58 = 1;
             p.value281 = 1.5L;
@@ -65,7 +68,13 @@ PlotItem NewItem(int16_t kind) {
             p.windowLimit = 0;
             break;
         }
-        case 205: p.fieldDisplay = 2; p.lineStyle = 2; p.kindValue32 = 3; p.arrowSizeLess10 = -2; p.flag58 = 1; break;
+        case 205:
+            p.fieldDisplay = 2;
+            p.lineStyle = 2;
+            p.kindValue32 = 3;
+            p.arrowSizeLess10 = -2;
+            p.flag58 = 1;
+            break;
         case 206:
             p.derivation = 50;
             p.source = 0;
@@ -83,12 +92,35 @@ PlotItem NewItem(int16_t kind) {
             p.periodLength = 0.5L;
             p.flag55 = 1;
             break;
-        case 208: p.fieldDisplay = 1; p.lineStyle = 1; break;
-        case 209: p.fieldDisplay = 1; p.lineStyle = 1; p.flag59 = 1; p.flag57 = 1; p.penWidth = 4; break;
-        case 210: p.fieldDisplay = 2; p.fieldLength = 25; p.fieldRows = 30; p.fieldTimeFree = 0; p.kindValue24 = 4; break;
-        case 211: p.fieldDisplay = 0; p.fieldLength = 400; p.fieldRows = 1; p.kindValue24 = 7; break;
+        case 208:
+            p.fieldDisplay = 1;
+            p.lineStyle = 1;
+            break;
+        case 209:
+            p.fieldDisplay = 1;
+            p.lineStyle = 1;
+            p.flag59 = 1;
+            p.flag57 = 1;
+            p.penWidth = 4;
+            break;
+        case 210:
+            p.fieldDisplay = 2;
+            p.fieldLength = 25;
+            p.fieldRows = 30;
+            p.fieldTimeFree = 0;
+            p.kindValue24 = 4;
+            break;
+        case 211:
+            p.fieldDisplay = 0;
+            p.fieldLength = 400;
+            p.fieldRows = 1;
+            p.kindValue24 = 7;
+            break;
         case 212: p.flag60 = 1; break;
-        case 215: p.texts[3] = "1 2 3.5"; p.penWidth = 3; break;
+        case 215:
+            p.texts[3] = "1 2 3.5";
+            p.penWidth = 3;
+            break;
         case 218:
             p.texts[0] = "n";
             p.texts[1] = "1/n^2";
@@ -312,33 +344,57 @@ struct StoreRow {
 };
 
 const StoreRow kStoreRows[] = {
-    {"OpenCircleAtUpperEnd", 201, {{223, "4.5@3"}}, {}, [](const PlotItem& p, const EquationOutcome&) {
+    {"OpenCircleAtUpperEnd",
+     201,
+     {{223, "4.5@3"}},
+     {},
+     [](const PlotItem& p, const EquationOutcome&) {
          EXPECT_EQ(p.upper, 4.5L);
          EXPECT_EQ(p.circleHi, -3);
          EXPECT_EQ(p.arrowHi, 0);
          EXPECT_EQ(p.tableEnd, 4.5L);
          EXPECT_EQ(p.periodLength, 7);
      }},
-    {"FourSignsCappedArrow", 201, {{223, "4.5@@@@25"}}, {}, [](const PlotItem& p, const EquationOutcome&) {
+    {"FourSignsCappedArrow",
+     201,
+     {{223, "4.5@@@@25"}},
+     {},
+     [](const PlotItem& p, const EquationOutcome&) {
          EXPECT_EQ(p.arrowHi, 20);
          EXPECT_EQ(p.circleHi, 0);
      }},
-    {"NoSuffixClearsMarkers", 201, {{221, "-1"}, {223, "1"}}, {}, [](const PlotItem& p, const EquationOutcome&) {
+    {"NoSuffixClearsMarkers",
+     201,
+     {{221, "-1"}, {223, "1"}},
+     {},
+     [](const PlotItem& p, const EquationOutcome&) {
          EXPECT_EQ(p.arrowLo, 0);
          EXPECT_EQ(p.circleHi, 0);
      }},
-    {"ParametricDropsArrows", 203, {{221, "0@@@5"}, {223, "2@@6"}}, {}, [](const PlotItem& p, const EquationOutcome&) {
+    {"ParametricDropsArrows",
+     203,
+     {{221, "0@@@5"}, {223, "2@@6"}},
+     {},
+     [](const PlotItem& p, const EquationOutcome&) {
          EXPECT_EQ(p.arrowLo, 0);
          EXPECT_EQ(p.circleLo, 0);
          EXPECT_EQ(p.circleHi, 6);
      }},
-    {"UnlockedSpansTheView", 201, {{221, "-1"}, {223, "1"}}, {{271, false}}, [](const PlotItem& p, const EquationOutcome&) {
+    {"UnlockedSpansTheView",
+     201,
+     {{221, "-1"}, {223, "1"}},
+     {{271, false}},
+     [](const PlotItem& p, const EquationOutcome&) {
          EXPECT_EQ(p.lockedInterval, 0);
          EXPECT_EQ(p.lower, -2.5L);
          EXPECT_EQ(p.upper, 3.25L);
          EXPECT_EQ(p.periodStart, -1);
      }},
-    {"PeriodicUnlocks", 201, {{221, "0"}, {223, "2"}}, {{271, true}, {272, true}}, [](const PlotItem& p, const EquationOutcome& o) {
+    {"PeriodicUnlocks",
+     201,
+     {{221, "0"}, {223, "2"}},
+     {{271, true}, {272, true}},
+     [](const PlotItem& p, const EquationOutcome& o) {
          EXPECT_EQ(p.flag57, 1);
          EXPECT_EQ(p.lockedInterval, 0);
          EXPECT_EQ(p.periodStart, 0);
@@ -346,69 +402,117 @@ const StoreRow kStoreRows[] = {
          EXPECT_EQ(p.lower, -2.5L);
          EXPECT_EQ(o.changes, kChangedGeometry);
      }},
-    {"DensityAtTurnsOff", 202, {{215, "7@ ignored"}}, {}, [](const PlotItem& p, const EquationOutcome&) {
+    {"DensityAtTurnsOff",
+     202,
+     {{215, "7@ ignored"}},
+     {},
+     [](const PlotItem& p, const EquationOutcome&) {
          EXPECT_EQ(p.density, 7);
          EXPECT_EQ(p.densityAt, 1);
      }},
-    {"PenWidthBecomesDefault", 202, {{227, "4@"}}, {}, [](const PlotItem& p, const EquationOutcome& o) {
+    {"PenWidthBecomesDefault",
+     202,
+     {{227, "4@"}},
+     {},
+     [](const PlotItem& p, const EquationOutcome& o) {
          EXPECT_EQ(p.penWidth, 4);
          EXPECT_EQ(o.defaultPenWidth, 4);
          EXPECT_EQ(o.changes, kChangedAttributes);
      }},
-    {"PointSizeBecomesDefault", 209, {{227, "6"}}, {}, [](const PlotItem& p, const EquationOutcome& o) {
+    {"PointSizeBecomesDefault",
+     209,
+     {{227, "6"}},
+     {},
+     [](const PlotItem& p, const EquationOutcome& o) {
          EXPECT_EQ(p.penWidth, 6);
          EXPECT_EQ(o.defaultPointSize, 6);
          EXPECT_EQ(o.defaultPenWidth, 0);
      }},
-    {"ImplicitEquationStored", 204, {{218, "x^2=y"}}, {}, [](const PlotItem& p, const EquationOutcome& o) {
+    {"ImplicitEquationStored",
+     204,
+     {{218, "x^2=y"}},
+     {},
+     [](const PlotItem& p, const EquationOutcome& o) {
          EXPECT_EQ(p.texts[4], "x^2=y");
          EXPECT_EQ(p.texts[2], "y-(x^2)");
          EXPECT_EQ(o.changes, kChangedFormulas);
      }},
-    {"ImplicitFlags", 204, {{214, "y"}}, {{271, false}, {273, true}, {274, true}, {272, true}}, [](const PlotItem& p, const EquationOutcome&) {
+    {"ImplicitFlags",
+     204,
+     {{214, "y"}},
+     {{271, false}, {273, true}, {274, true}, {272, true}},
+     [](const PlotItem& p, const EquationOutcome&) {
          EXPECT_EQ(p.flag55, 0);
          EXPECT_EQ(p.flag57, 1);
          EXPECT_EQ(p.windowLimit, 1);
          EXPECT_EQ(p.option50, 1);
          EXPECT_EQ(p.flag56, 1);
      }},
-    {"SegmentStyleAndArrows", 205, {}, {{251, true}, {253, false}, {255, true}, {257, false}, {275, true}}, [](const PlotItem& p, const EquationOutcome& o) {
+    {"SegmentStyleAndArrows",
+     205,
+     {},
+     {{251, true}, {253, false}, {255, true}, {257, false}, {275, true}},
+     [](const PlotItem& p, const EquationOutcome& o) {
          EXPECT_EQ(p.fieldDisplay, 0);
          EXPECT_EQ(p.lineStyle, 0);
          EXPECT_EQ(p.kindValue32, 1);
          EXPECT_EQ(p.flag59, 1);
          EXPECT_EQ(o.changes, kChangedAttributes | kChangedGeometry | kSegmentEndPoints);
      }},
-    {"CycloidRollsRight", 207, {{235, "4"}, {236, "2"}}, {{251, false}, {252, true}}, [](const PlotItem& p, const EquationOutcome&) {
+    {"CycloidRollsRight",
+     207,
+     {{235, "4"}, {236, "2"}},
+     {{251, false}, {252, true}},
+     [](const PlotItem& p, const EquationOutcome&) {
          EXPECT_EQ(p.flag55, 0);
          EXPECT_EQ(p.value291, 4);
          EXPECT_EQ(p.periodStart, 0.25L);
          EXPECT_EQ(p.periodLength, 0.5L);
      }},
-    {"ArrowPosition", 203, {{234, "3.25"}, {235, "1"}}, {{271, true}}, [](const PlotItem& p, const EquationOutcome&) {
+    {"ArrowPosition",
+     203,
+     {{234, "3.25"}, {235, "1"}},
+     {{271, true}},
+     [](const PlotItem& p, const EquationOutcome&) {
          EXPECT_EQ(p.arrowT, 3.25L);
          EXPECT_EQ(p.value281, 3.25L);
          EXPECT_EQ(p.arrowSizeLess10, -9);
      }},
-    {"FieldLengthInTenths", 210, {{225, "12.34"}, {226, "2*50"}}, {{276, false}, {251, true}, {253, false}}, [](const PlotItem& p, const EquationOutcome& o) {
+    {"FieldLengthInTenths",
+     210,
+     {{225, "12.34"}, {226, "2*50"}},
+     {{276, false}, {251, true}, {253, false}},
+     [](const PlotItem& p, const EquationOutcome& o) {
          EXPECT_EQ(p.fieldLength, 123);
          EXPECT_EQ(p.fieldRows, 100);
          EXPECT_EQ(p.fieldTimeFree, 1);
          EXPECT_EQ(p.fieldDisplay, 0);
          EXPECT_EQ(o.changes, kChangedAttributes | kChangedGeometry);
      }},
-    {"SeriesIndexes", 218, {{216, "-3"}, {217, "-3"}, {235, "9"}}, {{272, false}}, [](const PlotItem& p, const EquationOutcome&) {
+    {"SeriesIndexes",
+     218,
+     {{216, "-3"}, {217, "-3"}, {235, "9"}},
+     {{272, false}},
+     [](const PlotItem& p, const EquationOutcome&) {
          EXPECT_EQ(p.grid1, -3);
          EXPECT_EQ(p.grid2, -3);
          EXPECT_EQ(p.kindValue24, 9);
          EXPECT_EQ(p.flag56, 0);
      }},
-    {"PolynomialOptions", 213, {{225, "7"}}, {{272, false}}, [](const PlotItem& p, const EquationOutcome&) {
+    {"PolynomialOptions",
+     213,
+     {{225, "7"}},
+     {{272, false}},
+     [](const PlotItem& p, const EquationOutcome&) {
          EXPECT_EQ(p.fieldRows, 7);
          EXPECT_EQ(p.option51, 0);
          EXPECT_EQ(p.texts[1], "0.5x^2-1");
      }},
-    {"ListNumbers", 215, {{214, "4 5"}}, {}, [](const PlotItem& p, const EquationOutcome& o) {
+    {"ListNumbers",
+     215,
+     {{214, "4 5"}},
+     {},
+     [](const PlotItem& p, const EquationOutcome& o) {
          EXPECT_EQ(p.texts[3], "4 5");
          EXPECT_EQ(o.changes, kChangedFormulas);
      }},
@@ -447,12 +551,22 @@ const ChangeRow kChangeRows[] = {
     {"Formula", 202, [](EquationForm& f) { f.fields[213] = "2"; }, kChangedFormulas},
     {"Colour", 203, [](EquationForm& f) { f.colours[2] = 9; }, kChangedAttributes},
     {"FieldColour", 211, [](EquationForm& f) { f.colours[3] = 1; }, kChangedAttributes},
-    {"LineStyle", 208, [](EquationForm& f) { f.checks[252] = false; f.checks[253] = true; }, kChangedAttributes},
+    {"LineStyle", 208,
+     [](EquationForm& f) {
+         f.checks[252] = false;
+         f.checks[253] = true;
+     },
+     kChangedAttributes},
     {"Density", 203, [](EquationForm& f) { f.fields[215] = "3"; }, kChangedGeometry},
     {"BoundWithinTolerance", 202, [](EquationForm& f) { f.fields[223] = "3.250000000000001"; }, 0},
     {"Bound", 202, [](EquationForm& f) { f.fields[223] = "3.5"; }, kChangedGeometry},
     {"Option", 212, [](EquationForm& f) { f.checks[276] = false; }, kChangedGeometry},
-    {"FormulaAndWidth", 210, [](EquationForm& f) { f.fields[211] = "y"; f.fields[227] = "2"; }, kChangedFormulas | kChangedAttributes},
+    {"FormulaAndWidth", 210,
+     [](EquationForm& f) {
+         f.fields[211] = "y";
+         f.fields[227] = "2";
+     },
+     kChangedFormulas | kChangedAttributes},
     {"SegmentPointsAlone", 205, [](EquationForm& f) { f.checks[275] = true; }, kChangedGeometry | kSegmentEndPoints},
 };
 
@@ -496,10 +610,23 @@ TEST(EquationForm, KindsWithoutDialogAreRefused) {
 }
 
 TEST(EquationForm, HelpTopicsAndColourTitles) {
-    const std::pair<int16_t, const char*> topics[] = {
-        {201, "expl\xED" "cita"}, {202, "polar"}, {203, "param\xE9trica"}, {204, "impl\xED" "cita"}, {205, "segmento"},
-        {207, "cicloides"}, {208, "recta"}, {209, "formas"}, {215, "formas"}, {210, "dx/dt"},
-        {211, "dy/dx"}, {212, "recursi\xF3n"}, {206, ""}};
+    const std::pair<int16_t, const char*> topics[] = {{201,
+                                                       "expl\xED"
+                                                       "cita"},
+                                                      {202, "polar"},
+                                                      {203, "param\xE9trica"},
+                                                      {204,
+                                                       "impl\xED"
+                                                       "cita"},
+                                                      {205, "segmento"},
+                                                      {207, "cicloides"},
+                                                      {208, "recta"},
+                                                      {209, "formas"},
+                                                      {215, "formas"},
+                                                      {210, "dx/dt"},
+                                                      {211, "dy/dx"},
+                                                      {212, "recursi\xF3n"},
+                                                      {206, ""}};
     for (const auto& [kind, topic] : topics) EXPECT_EQ(EquationHelpTopic(MakeDefaultItem(kind)), topic) << kind;
     EXPECT_EQ(EquationHelpTopic(NewItem(213)), "polin\xF3mica");
     EXPECT_EQ(CurveColourTitle(208), "recta");

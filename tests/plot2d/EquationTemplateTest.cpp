@@ -58,9 +58,9 @@ TEST(EquationTemplates, CarryTheControlsTheFormAdjusts) {
         for (int variant = 0; variant < 5; ++variant) {
             PlotItem p = MakeDefaultItem(layout.kind);
             p.flag59 = layout.polynomial ? 1 : 0;
-            if (variant == 1) p.flag58 = 1;         // polar segment or point
-            if (variant == 2) p.kindValue32 = 4;    // complex point
-            if (variant == 3) p.flag55 = 1;         // complex recursion
+            if (variant == 1) p.flag58 = 1;                     // polar segment or point
+            if (variant == 2) p.kindValue32 = 4;                // complex point
+            if (variant == 3) p.flag55 = 1;                     // complex recursion
             if (variant == 4) p.source = 0, p.derivation = 50;  // list of another item, derived item
             EquationContext context;
             context.roomForTwoItems = variant != 1;
@@ -81,7 +81,9 @@ TEST(EquationTemplates, Captions) {
         {"EQUA201", "y = f(x)"},
         {"EQUA202", "r = f(t)"},
         {"EQUA203", "x = f(t) , y = g(t)"},
-        {"EQUA204", "curva impl\xED" "cita"},
+        {"EQUA204",
+         "curva impl\xED"
+         "cita"},
         {"EQUA205", "segmento"},
         {"EQUA206", "datos de integral indefinida"},
         {"EQUA207", "cicloide"},
@@ -111,7 +113,9 @@ TEST(EquationTemplates, CheckBoxTexts) {
     };
     const Row rows[] = {
         {"EQUA201", 271, "bloquear el intervalo"},
-        {"EQUA201", 272, "hacer peri\xF3" "dica"},
+        {"EQUA201", 272,
+         "hacer peri\xF3"
+         "dica"},
         {"EQUA202", 272, "\xFAnicamente valores positivos de r"},
         {"EQUA203", 271, "mostrar flecha a  t ="},
         {"EQUA204", 271, "b\xFAsqueda larga"},
