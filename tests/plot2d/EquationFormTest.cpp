@@ -66,6 +66,7 @@ PlotItem NewItem(int16_t kind) {
             p.flag55 = 1;
             p.flag56 = 1;
             p.windowLimit = 0;
+            p.texts[3] = "4-xx";
             break;
         }
         case 205:
@@ -108,6 +109,7 @@ PlotItem NewItem(int16_t kind) {
             p.fieldLength = 25;
             p.fieldRows = 30;
             p.fieldTimeFree = 0;
+            p.texts[3] = "4-xx";
             p.kindValue24 = 4;
             break;
         case 211:
@@ -636,6 +638,64 @@ TEST(EquationForm, HelpTopicsAndColourTitles) {
     EXPECT_EQ(CurveColourTitle(315), "plano");
     EXPECT_EQ(CurveColourTitle(201), "curva");
 }
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// Every field of the dialog is broken at once; mending them one at a time
+// walks the focus through the fields in the order OK reads them.
+struct OrderRow {
+    const char* name;
+    int16_t kind;
+    std::map<int, bool> checks;
+    std::vector<std::pair<int, std::string>> broken;  // in reading order
+};
+
+const OrderRow kOrderRows[] = {
+    {"Explicit", 201, {{271, true}}, {{212, "x+"}, {221, "("}, {223, "@"}, {215, "0"}, {227, "0"}}},
+    {"Parametric",
+     203,
+     {{271, true}},
+     {{211, "("}, {212, "("}, {221, "a+"}, {223, "b+"}, {234, "99"}, {235, "0"}, {215, "0"}, {227, "99"}}},
+    {"Implicit", 204, {{272, true}}, {{214, "+"}, {218, "x"}, {227, "31"}}},
+    {"Segment", 205, {}, {{211, "("}, {212, "("}, {213, "("}, {214, "("}, {235, "0"}, {227, "0"}}},
+    {"Cycloid", 207, {}, {{221, "("}, {223, "("}, {234, "("}, {235, "0"}, {236, "("}, {215, "0"}, {227, "0"}}},
+    {"VectorField",
+     210,
+     {{272, true}},
+     {{211, "("}, {212, "("}, {214, "("}, {215, "0"}, {225, "0"}, {226, "0"}, {227, "0"}}},
+    {"Series", 218, {}, {{211, "2"}, {212, "("}, {235, "0"}, {216, "("}, {217, "("}, {227, "0"}}},
+    {"Polynomial", 213, {}, {{221, "("}, {223, "("}, {215, "0"}, {225, "0"}, {227, "0"}}},
+};
+
+void PrintTo(const OrderRow& row, std::ostream* os) { *os << row.name; }
+
+class ErrorOrder : public ::testing::TestWithParam<OrderRow> {};
+
+TEST_P(ErrorOrder, FocusWalksTheFields) {
+    const OrderRow& row = GetParam();
+    FormulaTranslator ft;
+    PlotItem p = NewItem(row.kind);
+    const auto before = Bytes(p);
+    const EquationForm good = MakeEquationForm(p, Context());
+    EquationForm form = good;
+    for (const auto& [id, on] : row.checks) form.checks[id] = on;
+    for (const auto& [id, text] : row.broken) form.fields[id] = text;
+    for (const auto& [id, text] : row.broken) {
+        const EquationOutcome out = AcceptEquationForm(p, form, ft, Context());
+        EXPECT_NE(out.error, 0) << id;
+        EXPECT_EQ(out.focus, id);
+        EXPECT_EQ(Bytes(p), before);
+        form.fields[id] = good.Field(id);
+    }
+    EXPECT_EQ(AcceptEquationForm(p, form, ft, Context()).error, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ErrorOrder, ::testing::ValuesIn(kOrderRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zv
