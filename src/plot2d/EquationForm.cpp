@@ -384,7 +384,10 @@ EquationOutcome AcceptEquationForm(PlotItem& item, const EquationForm& form, For
     if (RestrictionKind(r)) r.option50 = form.Checked(272) ? 1 : 0;
 
     // 2. A number list keeps its numbers as typed.
-    if (Is(r, ItemKind::NumberList)) texts[3] = form.Field(214);
+    if (Is(r, ItemKind::NumberList)) {
+        if (form.Field(214).size() >= kItemTextCapacity) return fail(err::kDemasiado, 214);
+        texts[3] = form.Field(214);
+    }
 
     // 3. Formulas.
     for (int id : FormulaFields(r, r.option50 != 0)) {

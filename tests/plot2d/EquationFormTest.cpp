@@ -307,6 +307,7 @@ const OkRow kOkRows[] = {
     {"RecursionSecond", 212, {{212, "x+"}}, {}, err::kDatosInconsistentes, 212},
     {"FormulaTooLongForItsSlot", 202, {{213, std::string(256, '1')}}, {}, err::kDemasiado, 213},
     {"ListAsTyped", 215, {{214, "1 2 ;"}}, {}, 0, 0},
+    {"ListTooLongForItsSlot", 215, {{214, std::string(256, '1')}}, {}, err::kDemasiado, 214},
 };
 
 void PrintTo(const OkRow& row, std::ostream* os) { *os << row.name; }
