@@ -354,8 +354,10 @@ EquationForm MakeEquationForm(const PlotItem& item, const EquationContext& conte
         default: break;
     }
     if (item.IsPolynomial()) form.readOnly.push_back(212);
-    if (item.derivation > 0)
+    if (item.derivation > 0) {
         for (int id : FormulaFieldsOfKind(item, true)) form.readOnly.push_back(id);
+        if (Is(item, ItemKind::Implicit)) form.readOnly.push_back(218);
+    }
     return form;
 }
 

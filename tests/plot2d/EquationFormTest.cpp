@@ -606,6 +606,31 @@ TEST(EquationForm, ImplicitEditDiscardsTracedComponents) {
     EXPECT_EQ(p.flag56, 1);
 }
 
+TEST(EquationForm, DerivedItemsKeepTheirFormulas) {
+    FormulaTranslator ft;
+    PlotItem p = NewItem(210);
+    p.derivation = kDerivedGradientField;
+    p.source = 0;
+    EquationForm form = MakeEquationForm(p, Context());
+    EXPECT_EQ(form.readOnly, (std::vector<int>{211, 212, 214}));
+    form.fields[211] = "((";
+    form.fields[212] = "";
+    form.fields[227] = "5";
+    const EquationOutcome out = AcceptEquationForm(p, form, ft, Context());
+    EXPECT_EQ(out.error, 0);
+    EXPECT_EQ(out.changes, kChangedAttributes);
+    EXPECT_EQ(p.texts[0], "xx-yy");
+    EXPECT_EQ(p.penWidth, 5);
+
+    PlotItem q = NewItem(204);
+    q.derivation = 50;
+    EquationForm implicitForm = MakeEquationForm(q, Context());
+    EXPECT_NE(std::find(implicitForm.readOnly.begin(), implicitForm.readOnly.end(), 218), implicitForm.readOnly.end());
+    implicitForm.fields[218] = "no equation";
+    EXPECT_EQ(AcceptEquationForm(q, implicitForm, ft, Context()).error, 0);
+    EXPECT_EQ(q.texts[4], "xx+yy=13");
+}
+
 TEST(EquationForm, KindsWithoutDialogAreRefused) {
     FormulaTranslator ft;
     PlotItem p = MakeDefaultItem(219);
