@@ -310,8 +310,8 @@ bool TFileMsgWin::HandlesCommand(int id) const {
 }
 
 void TFileMsgWin::OnCommandEnable(int id, platform::CommandState& state) {
-    if (id == kCmdAuthor) state.enabled = (protection_.mask & perm::kShowAuthor) != 0;
-    if (id == kCmdSaveAs) state.enabled = CanSaveAs();
+    if (id == kCmdAuthor) state.enabled = state.enabled && (protection_.mask & perm::kShowAuthor) != 0;
+    if (id == kCmdSaveAs) state.enabled = state.enabled && CanSaveAs();
     platform::Window::OnCommandEnable(id, state);
 }
 

@@ -155,6 +155,9 @@ void TVekWin::ReadDefaultsFile() {
 void TVekWin::WriteDefaultsFile() {
     DefaultsContents contents;
     GatherState(contents.state);
+    // Also while the window is being destroyed, where it counts as created no more.
+    const platform::Placement p = NormalPlacement();
+    contents.state.placement = {p.x, p.y, p.width, p.height, IsMaximised()};
     PackSlots(contents.slots);
     contents.lastDocument = LastDocument();
     WriteDefaults(platform::SettingsDirectory(), KindCode(), defaults_, contents, itemColours_);
