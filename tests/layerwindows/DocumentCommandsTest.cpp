@@ -230,7 +230,17 @@ TEST_F(DocumentCommands, StartupDocumentOrLastDocumentIsOpened) {
     w->Destroy();
     Settle();
 
+    LaunchValues last = Launch();
+    last.openLast = true;
+    TestGraphWin* again = Make(last);
+    again->SetLastDocument(path);
+    EXPECT_EQ(again->OpenStartupDocument(), err::kOk);
+    EXPECT_EQ(again->Path(), path);
+    again->Destroy();
+    Settle();
+
     TestGraphWin* plain = Make(Launch());
+    plain->SetLastDocument(path);  // not asked to open it
     EXPECT_EQ(plain->OpenStartupDocument(), err::kNoSePuedeAbrir);
     EXPECT_FALSE(plain->IsNamed());
     EXPECT_EQ(plain->Path(), "sinnombre1.zv2");

@@ -19,8 +19,8 @@ public:
     explicit TColWin(TPreWin* owner);
     ~TColWin() override;
 
-    // Shows the window for a role; `caption` is used when the role has no
-    // title string.
+    // Shows the window for a role, captioned with the role's title string,
+    // or with `caption` when the role's title number is negative.
     void OpenForRole(int role, const std::string& caption = {});
     int Role() const { return role_; }
     // Picks an entry for the role as a click on its swatch does.

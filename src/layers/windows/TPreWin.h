@@ -49,8 +49,8 @@ public:
     void SetColourEditMarksChanged(bool on) { colourEdit_ = on; }
 
     // ---- the colour window ----
-    // Opens it for a role (commands 200 to 214); `caption` replaces the
-    // role's title string when the role has none.
+    // Opens it for a role (commands 200 to 214); `caption` is shown when
+    // the role's title number is negative.
     void OpenColourWindow(int role, const std::string& caption = {});
     TColWin* ColourWindow() const { return colourWindow_; }
 
