@@ -10,10 +10,14 @@
 #include "layers/ColourTable.h"
 #include "layers/Pen.h"
 #include "layers/windows/TFontWin.h"
+#include "platform/DC.h"
 
 namespace zv {
 
 class TColWin;
+
+// Puts a described pen into a device context (the one way items get their pens).
+void SelectPen(platform::DC& dc, const PenDescription& pen);
 
 class TPreWin : public TFontWin {
 public:
@@ -77,6 +81,9 @@ protected:
 
 private:
     friend class TColWin;
+
+// Puts a described pen into a device context (the one way items get their pens).
+void SelectPen(platform::DC& dc, const PenDescription& pen);
     void ApplyBackground();
     void ColourChangeMarks();
 
