@@ -86,6 +86,28 @@ TEST_F(DocumentCommands, CancelledSaveDialogOnYesKeepsTheWindow) {
     Settle();
 }
 
+TEST_F(DocumentCommands, CloseAndKeepHidesOnlyWhenTheQuestionAllows) {
+    TestGraphWin* w = Make(Launch());
+    w->Show();
+    w->MarkChanged();
+    TestScript script;
+    script.AnswerMessageBox(kCancel);
+    EXPECT_FALSE(w->CloseAndKeep());
+    EXPECT_TRUE(w->IsVisible());
+    EXPECT_TRUE(w->IsChanged());
+
+    script.AnswerMessageBox(kNo);
+    EXPECT_TRUE(w->CloseAndKeep());
+    EXPECT_FALSE(w->IsVisible());
+    EXPECT_TRUE(w->IsHidden());
+    EXPECT_FALSE(w->IsChanged());
+    EXPECT_TRUE(w->IsCreated());
+    w->ShowWindow();
+    EXPECT_FALSE(w->IsHidden());
+    w->Destroy();
+    Settle();
+}
+
 // ---- saving ----
 
 TEST_F(DocumentCommands, FirstSaveProposesTheTitleAndLaterSavesAreSilent) {

@@ -265,6 +265,25 @@ void TFileMsgWin::NewCommand() {
     SetTitle();
 }
 
+// ---------------------------------------------------------------- hiding
+
+bool TFileMsgWin::CloseAndKeep() {
+    if (!MayClose()) return false;
+    changed_ = false;
+    HideWindow();
+    return true;
+}
+
+void TFileMsgWin::HideWindow() {
+    Hide();
+    hidden_ = true;
+}
+
+void TFileMsgWin::ShowWindow() {
+    Show();
+    hidden_ = false;
+}
+
 // ---------------------------------------------------------------- help
 
 void TFileMsgWin::ShowHelpTopic(int k) {

@@ -106,6 +106,14 @@ public:
     // The suffix the plot layers add to the title (state words).
     void SetTitleSuffix(const std::string& suffix) { titleSuffix_ = suffix; }
 
+    // Windows that are hidden rather than closed (the text windows): the
+    // save-changes question, then unchanged and hidden; false when the
+    // question kept the window as it was.
+    virtual bool CloseAndKeep();
+    virtual void HideWindow();
+    bool IsHidden() const { return hidden_; }
+    void ShowWindow();
+
 protected:
     // ---- hooks of the layers above ----
     // Whether a layer above reads and writes documents; the document
@@ -161,6 +169,7 @@ private:
     std::array<std::string, kHelpTopicCount> helpTopics_;
     WindowProtection protection_;
     bool authorised_ = false;
+    bool hidden_ = false;
     HelpTextView* helpWindow_ = nullptr;
     friend class HelpTextView;
 };
