@@ -119,6 +119,7 @@ TEST_F(DocumentCommands, FirstSaveProposesTheTitleAndLaterSavesAreSilent) {
     ASSERT_EQ(script.FileDialogs().size(), 1u);
     EXPECT_TRUE(script.FileDialogs()[0].save);
     EXPECT_EQ(script.FileDialogs()[0].fileName, "sinnombre1.zv2");
+    EXPECT_EQ(script.FileDialogs()[0].filter, "Archivos Plot2D (*.ZV2)|*.zv2|");
     EXPECT_TRUE(w->IsNamed());
     EXPECT_FALSE(w->IsChanged());
     EXPECT_EQ(w->Caption(), "primero.zv2");
@@ -286,12 +287,19 @@ TEST_F(DocumentCommands, WithoutDocumentHooksTheDocumentCommandsAreNotOffered) {
 TEST_F(DocumentCommands, HelpTopicShowsItsTextWithoutTheEndMarker) {
     TestGraphWin* w = Make(Launch());
     EXPECT_FALSE(w->Command(TFileMsgWin::kCmdFirstHelp));  // no topic set yet
-    w->SetHelpTopic(0, "ZV2FILEH");
+    w->SetHelpTopics({"ZV2FILEH", "ZV2EQUAH", "NOSUCHH"});
     ASSERT_TRUE(w->Command(TFileMsgWin::kCmdFirstHelp));
     ASSERT_NE(w->HelpWindow(), nullptr);
     const std::string text = w->HelpWindow()->ClientText();
     EXPECT_NE(text.find("Guardar como"), std::string::npos);
     EXPECT_EQ(text.find("???"), std::string::npos);
+
+    // A topic without its text says so.
+    TestScript script;
+    script.AnswerMessageBox(1);
+    w->Command(TFileMsgWin::kCmdFirstHelp + 2);
+    ASSERT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(script.Messages()[0].text, res::String(411));
     w->Destroy();
     Settle();
 }

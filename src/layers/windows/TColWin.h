@@ -33,6 +33,7 @@ public:
     // The RGB editor applied a colour.
     ErrorCode ApplyRgb(int red, int green, int blue);
     TEditRGBDlg* Editor() const { return editor_; }
+    TPreWin* OwnerWindow() const { return owner_; }
 
 protected:
     void SetupWindow() override;
