@@ -98,6 +98,38 @@ int32_t BarPosition(const ParameterStore& store, int index) {
     return BarPosition(store.Lower(index), store.Upper(index), store.barUnits, store.Value(index));
 }
 
+int32_t ScrollBar(const ParameterStore& store, int32_t current, BarAction action, int32_t thumb) {
+    const int64_t units = store.barUnits;
+    int64_t p = current;
+    switch (action) {
+        case BarAction::LineLeft: p -= 1; break;
+        case BarAction::LineRight: p += 1; break;
+        case BarAction::PageLeft: p -= store.pageStep; break;
+        case BarAction::PageRight: p += store.pageStep; break;
+        case BarAction::Thumb: p = thumb; break;
+        case BarAction::Home: p = 0; break;
+        case BarAction::End: p = units; break;
+    }
+    if (p < 0) p = 0;
+    if (p > units) p = units;
+    return static_cast<int32_t>(p);
+}
+
+Complex BarMovedValue(const ParameterStore& store, int index, int32_t position) {
+    if (!ValidSlot(index)) return {};
+    const Real re = BarValue(store.Lower(index), store.Upper(index), store.barUnits, position);
+    // Only the real part follows the bar.
+    return Complex(re, store.tables.value[At(index)].im);
+}
+
+ErrorCode EnterValueField(FormulaTranslator& ft, std::string_view text, ParameterStore& store, int index,
+                          int32_t& position) {
+    Complex v;
+    if (ErrorCode e = ReadValueField(ft, text, v)) return e;
+    position = AcceptTypedValue(store, index, v);
+    return err::kOk;
+}
+
 ErrorCode ReadValueField(FormulaTranslator& ft, std::string_view text, Complex& out) {
     Tree tree;
     if (ft.ParseFormula(text, tree) != err::kOk || !ft.EvaluateTree(tree.get())) return err::kNoEntiendo;
@@ -187,6 +219,12 @@ std::string_view ParameterWindowTemplate(int slot) {
     if (slot == kParamAt) return "TPARAM";
     if (slot == kParamWindowAll) return "PARAMS";
     return "SPARAM";
+}
+
+std::vector<std::string> ParameterComboLines() {
+    std::vector<std::string> lines;
+    for (int i = kParamFirstLetter; i <= kParamLastLetter; ++i) lines.emplace_back(1, static_cast<char>('A' + i - 1));
+    return lines;
 }
 
 bool DuplicateMakesEvaluatedCopy(const ParameterStore& store, bool itemUsesSelectedLetter) {

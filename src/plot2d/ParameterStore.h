@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/ErrorCodes.h"
 #include "base/Real.h"
@@ -105,6 +106,15 @@ Real BarValue(Real lower, Real upper, int32_t units, int32_t position);
 int32_t BarPosition(Real lower, Real upper, int32_t units, Real value);
 int32_t BarPosition(const ParameterStore& store, int index);
 
+// What the user did to a bar.
+enum class BarAction { LineLeft, LineRight, PageLeft, PageRight, Thumb, Home, End };
+// The thumb's new position: a line is one position, a page the page step,
+// Thumb goes to `thumb`; always within 0..units.
+int32_t ScrollBar(const ParameterStore& store, int32_t current, BarAction action, int32_t thumb = 0);
+// The bar of slot `index` moved to `position`: the value it stands for, to be
+// handed to SetParameter (the imaginary part of @ keeps the clock increment).
+Complex BarMovedValue(const ParameterStore& store, int index, int32_t position);
+
 // --- fields of the parameter windows ---
 // The value typed in 211: any formula; 1 ("no entiendo") when it cannot be
 // read or has no value. In complex mode both parts are kept.
@@ -112,6 +122,10 @@ ErrorCode ReadValueField(FormulaTranslator& ft, std::string_view text, Complex& 
 // Enter in 211 once the value is read: a value outside the range widens it;
 // the store receives the value. Returns the new bar position.
 int32_t AcceptTypedValue(ParameterStore& store, int index, Complex value);
+// Enter in 211 as a whole: reads the text, widens the range and stores the
+// value; `position` receives the bar's new position. On error nothing changes.
+ErrorCode EnterValueField(FormulaTranslator& ft, std::string_view text, ParameterStore& store, int index,
+                          int32_t& position);
 // "def I": the value becomes the lower limit and the value, only when it lies
 // at least 1e-16 below the upper limit. False (nothing changed) otherwise.
 bool SetLowerLimit(ParameterStore& store, int index, Complex value);
@@ -139,6 +153,9 @@ void SetLinkedLetters(ParameterStore& store, std::string_view answer);
 int ParameterWindowOfCommand(int command);
 // The template of a parameter window slot: TPARAM, SPARAM or PARAMS.
 std::string_view ParameterWindowTemplate(int slot);
+// The letters of the A-W window's combo box ("A" .. "W") and the slot of a line.
+std::vector<std::string> ParameterComboLines();
+inline constexpr int ParameterOfComboLine(int line) { return line + kParamFirstLetter; }
 // "Evalúar paramétros": a duplicated item becomes an evaluated copy when the
 // flag is on, the A-W window is open and the item uses its letter.
 bool DuplicateMakesEvaluatedCopy(const ParameterStore& store, bool itemUsesSelectedLetter);

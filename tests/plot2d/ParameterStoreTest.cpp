@@ -121,6 +121,55 @@ TEST(BarMapping, ValuesOutsideTheRangeStayOnTheBar) {
     EXPECT_EQ(BarPosition(1, 1, 100, 1), 0) << "an empty range";
 }
 
+TEST(BarMapping, ThumbAtSeventyFiveSetsFive) {
+    const ParameterStore s = MakeDefaultParameters();
+    EXPECT_EQ(BarMovedValue(s, kA, 75), Complex(5, 0));
+    EXPECT_EQ(BarMovedValue(s, kParamAt, 75), Complex(5, 0.01L)) << "the clock increment stays";
+}
+
+struct ScrollRow {
+    const char* name;
+    int32_t current;
+    BarAction action;
+    int32_t thumb;
+    int32_t expected;
+};
+
+const ScrollRow kScrollRows[] = {
+    {"LineRight", 50, BarAction::LineRight, 0, 51},
+    {"LineLeftAtStart", 0, BarAction::LineLeft, 0, 0},
+    {"PageRight", 50, BarAction::PageRight, 0, 60},
+    {"PageRightNearEnd", 95, BarAction::PageRight, 0, 100},
+    {"PageLeftNearStart", 4, BarAction::PageLeft, 0, 0},
+    {"Thumb", 10, BarAction::Thumb, 75, 75},
+    {"ThumbBeyondEnd", 10, BarAction::Thumb, 130, 100},
+    {"Home", 40, BarAction::Home, 0, 0},
+    {"End", 40, BarAction::End, 0, 100},
+};
+
+class BarScroll : public ::testing::TestWithParam<ScrollRow> {};
+
+TEST_P(BarScroll, ThumbStaysOnTheBar) {
+    const ScrollRow& r = GetParam();
+    const ParameterStore s = MakeDefaultParameters();
+    EXPECT_EQ(ScrollBar(s, r.current, r.action, r.thumb), r.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BarScroll, ::testing::ValuesIn(kScrollRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ValueField, EnterReadsWidensAndStores) {
+    FormulaTranslator ft;
+    ParameterStore s = MakeDefaultParameters();
+    int32_t pos = -1;
+    EXPECT_EQ(EnterValueField(ft, "15", s, kA, pos), err::kOk);
+    EXPECT_EQ(pos, 100);
+    EXPECT_EQ(s.Upper(kA), 15);
+    EXPECT_EQ(EnterValueField(ft, "1+", s, kA, pos), err::kNoEntiendo);
+    EXPECT_EQ(pos, 100);
+    EXPECT_EQ(s.Value(kA), 15) << "an unreadable value changes nothing";
+}
+
 TEST(ValueField, FifteenRaisesTheUpperLimitAndPutsTheThumbAtTheEnd) {
     ParameterStore s = MakeDefaultParameters();
     const int32_t pos = AcceptTypedValue(s, kA, Complex(15, 0));
@@ -272,6 +321,11 @@ TEST(ParameterWindows, CommandsChooseTheirTemplates) {
     EXPECT_EQ(ParameterWindowTemplate(kParamAt), "TPARAM");
     EXPECT_EQ(ParameterWindowTemplate(kK), "SPARAM");
     EXPECT_EQ(ParameterWindowTemplate(kParamWindowAll), "PARAMS");
+    const std::vector<std::string> combo = ParameterComboLines();
+    ASSERT_EQ(combo.size(), 23u);
+    EXPECT_EQ(combo.front(), "A");
+    EXPECT_EQ(combo.back(), "W");
+    EXPECT_EQ(ParameterOfComboLine(10), kK);
 }
 
 TEST(ParameterWindows, DuplicatingEvaluatesOnlyWithTheFlagAndTheOpenAllWindow) {
