@@ -21,8 +21,8 @@ inline constexpr char kPauseKey = 'P';
 inline constexpr int32_t kClockTickMs = 50;
 inline constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 
-// Captions while an animation runs.
-inline constexpr const char* kLiveCaption = "S=salir P=pausa R=mas rápido L=mas lento";
+// Captions while an animation runs, in the program's code page.
+inline constexpr const char* kLiveCaption = "S=salir P=pausa R=mas r\xe1pido L=mas lento";
 inline constexpr const char* kStopCaption = "presione S para salir";
 
 // The live animation of parameter k and, when k is linked, of every linked

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Cp1252.h"
 #include "plot2d/Animation.h"
 
 namespace zv {
@@ -148,6 +149,13 @@ TEST(LiveAnimation, EmptyRangeStillMoves) {
     ParameterStore s = StoreWithRange(kA, 1, 1, 1, 100);
     LiveAnimation anim(s, kA, AnimationMode::Wrap);
     EXPECT_NEAR(static_cast<double>(anim.Step(kA)), 0.01, 1e-18);
+}
+
+TEST(Animation, CaptionsAreInTheProgramsCodePage) {
+    EXPECT_EQ(std::string(kLiveCaption), Utf8ToCp1252("S=salir P=pausa R=mas rápido L=mas lento"));
+    EXPECT_EQ(std::string(kStopCaption), "presione S para salir");
+    EXPECT_EQ(std::string(kLinkedPrompt), Utf8ToCp1252("lista de paramétros"));
+    EXPECT_EQ(std::string(kLinkedCaption), "barras liadas");
 }
 
 TEST(ClockAnimation, TicksSetElapsedTimeFramesAdvanceByTheIncrement) {

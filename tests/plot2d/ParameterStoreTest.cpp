@@ -187,6 +187,23 @@ TEST(ValueField, BelowTheRangeLowersTheLowerLimit) {
     EXPECT_EQ(s.Lower(kA), -12) << "a value inside leaves the limits alone";
 }
 
+TEST(ValueField, ComplexWindowKeepsBothParts) {
+    FormulaTranslator ft;
+    ft.SetComplexMode(true);
+    ParameterStore s = MakeDefaultParameters();
+    s.complexMode = true;
+    int32_t pos = -1;
+    ASSERT_EQ(EnterValueField(ft, "2+12i", s, kB, pos), err::kOk);
+    EXPECT_EQ(s.tables.value[kB], Complex(2, 12));
+    EXPECT_EQ(s.tables.upper[kB], Complex(10, 12)) << "the imaginary range widens too";
+    EXPECT_EQ(pos, 60) << "the bar follows the real part";
+
+    FormulaTranslator real;
+    Complex v;
+    ASSERT_EQ(ReadValueField(real, "2+3", v), err::kOk);
+    EXPECT_EQ(v, Complex(5, 0));
+}
+
 TEST(ValueField, TypedAtKeepsTheClockIncrement) {
     ParameterStore s = MakeDefaultParameters();
     AcceptTypedValue(s, kParamAt, Complex(2, 0));
