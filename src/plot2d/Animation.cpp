@@ -17,6 +17,14 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
+AnimationChoice ChooseAnimation(int slot, int command, bool box271) {
+    const bool bounce = command == paramctl::kAutoBounce;
+    if (!bounce && command != paramctl::kAutoWrap) return {};
+    if (slot == kParamAt) return bounce ? AnimationChoice{} : AnimationChoice{AnimationKind::Clock, AnimationMode::Wrap};
+    const AnimationMode mode = bounce ? AnimationMode::Bounce : AnimationMode::Wrap;
+    return {box271 ? AnimationKind::Slides : AnimationKind::Live, mode};
+}
+
 LiveAnimation::LiveAnimation(ParameterStore& store, int index, AnimationMode mode) : store_(store), mode_(mode) {
     animated_.push_back(index);
     if (index >= kParamFirstLetter && index <= kParamLastLetter && store.linked[At(index)])

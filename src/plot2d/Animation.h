@@ -25,6 +25,17 @@ inline constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 inline constexpr const char* kLiveCaption = "S=salir P=pausa R=mas r\xe1pido L=mas lento";
 inline constexpr const char* kStopCaption = "presione S para salir";
 
+// Which animation a button of a parameter window starts.
+enum class AnimationKind { None, Live, Slides, Clock };
+struct AnimationChoice {
+    AnimationKind kind = AnimationKind::None;
+    AnimationMode mode = AnimationMode::Bounce;
+};
+// `slot` is the parameter window's slot (@, A..W or the A-W window), `command`
+// the button (738 "auto rev", 740 "auto cicl"), `box271` whether 271 is checked
+// ("automostrar" for a letter: slides; "parar a" for @: a stop value).
+AnimationChoice ChooseAnimation(int slot, int command, bool box271);
+
 // The live animation of parameter k and, when k is linked, of every linked
 // letter. Each frame moves every animated value by its step; the window then
 // pushes the values into its variables and redraws everything off screen.
@@ -50,6 +61,10 @@ private:
     bool paused_ = false;
     bool stopped_ = false;
 };
+
+// Each frame the window pushes the animated values into its variables,
+// answers ParameterChanged for each animated letter (implicit items traced
+// again, the dependent window given the value) and redraws off screen.
 
 // The clock animation of @: at each timer tick @ is its starting value plus
 // the seconds elapsed; between ticks each frame adds the increment, which

@@ -151,6 +151,33 @@ TEST(LiveAnimation, EmptyRangeStillMoves) {
     EXPECT_NEAR(static_cast<double>(anim.Step(kA)), 0.01, 1e-18);
 }
 
+TEST(Animation, ButtonsChooseTheAnimation) {
+    struct Row {
+        const char* name;
+        int slot, command;
+        bool box271;
+        AnimationKind kind;
+        AnimationMode mode;
+    };
+    const Row rows[] = {
+        {"LetterBounce", kA, 738, false, AnimationKind::Live, AnimationMode::Bounce},
+        {"LetterWrap", kA, 740, false, AnimationKind::Live, AnimationMode::Wrap},
+        {"LetterSlidesBounce", kB, 738, true, AnimationKind::Slides, AnimationMode::Bounce},
+        {"AllWindowSlidesWrap", kParamWindowAll, 740, true, AnimationKind::Slides, AnimationMode::Wrap},
+        {"ClockWithStop", kParamAt, 740, true, AnimationKind::Clock, AnimationMode::Wrap},
+        {"ClockWithoutStop", kParamAt, 740, false, AnimationKind::Clock, AnimationMode::Wrap},
+        {"ClockHasNoBounce", kParamAt, 738, false, AnimationKind::None, AnimationMode::Bounce},
+        {"OtherButton", kA, 804, false, AnimationKind::None, AnimationMode::Bounce},
+    };
+    for (const Row& r : rows) {
+        const AnimationChoice c = ChooseAnimation(r.slot, r.command, r.box271);
+        EXPECT_EQ(c.kind, r.kind) << r.name;
+        if (c.kind != AnimationKind::None) {
+            EXPECT_EQ(c.mode, r.mode) << r.name;
+        }
+    }
+}
+
 TEST(Animation, CaptionsAreInTheProgramsCodePage) {
     EXPECT_EQ(std::string(kLiveCaption), Utf8ToCp1252("S=salir P=pausa R=mas rápido L=mas lento"));
     EXPECT_EQ(std::string(kStopCaption), "presione S para salir");
