@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "layers/NumberFormat.h"
+
 namespace zv {
 
 namespace {
@@ -128,6 +130,17 @@ ErrorCode EnterValueField(FormulaTranslator& ft, std::string_view text, Paramete
     if (ErrorCode e = ReadValueField(ft, text, v)) return e;
     position = AcceptTypedValue(store, index, v);
     return err::kOk;
+}
+
+std::string ParameterValueText(const ParameterStore& store, int index, int decimals) {
+    if (!ValidSlot(index)) return {};
+    const Complex v = store.tables.value[At(index)];
+    std::string text = FormatFixed(v.re, 0, decimals);
+    if (store.complexMode) {
+        const std::string im = FormatFixed(v.im, 0, decimals);
+        text += (im.front() == '-' ? "" : "+") + im + "i";
+    }
+    return text;
 }
 
 ErrorCode ReadValueField(FormulaTranslator& ft, std::string_view text, Complex& out) {

@@ -116,6 +116,9 @@ int32_t ScrollBar(const ParameterStore& store, int32_t current, BarAction action
 Complex BarMovedValue(const ParameterStore& store, int index, int32_t position);
 
 // --- fields of the parameter windows ---
+// The text field 211 shows, with the window's decimals; a complex window
+// writes both parts ("2.000+12.000i"), so the text reads back as typed.
+std::string ParameterValueText(const ParameterStore& store, int index, int decimals);
 // The value typed in 211: any formula; 1 ("no entiendo") when it cannot be
 // read or has no value. In complex mode both parts are kept.
 ErrorCode ReadValueField(FormulaTranslator& ft, std::string_view text, Complex& out);

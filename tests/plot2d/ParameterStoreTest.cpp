@@ -204,6 +204,22 @@ TEST(ValueField, ComplexWindowKeepsBothParts) {
     EXPECT_EQ(v, Complex(5, 0));
 }
 
+TEST(ValueField, ShownWithTheWindowsDecimalsAndReadBack) {
+    ParameterStore s = MakeDefaultParameters();
+    s.tables.value[kA] = Complex(-2.5L, 0);
+    EXPECT_EQ(ParameterValueText(s, kA, 3), "-2.500");
+    EXPECT_EQ(ParameterValueText(s, kParamAt, 2), "0.00") << "the clock increment is not shown";
+    s.complexMode = true;
+    s.tables.value[kB] = Complex(2, -1.25L);
+    EXPECT_EQ(ParameterValueText(s, kB, 2), "2.00-1.25i");
+    s.tables.value[kB] = Complex(2, 3);
+    FormulaTranslator ft;
+    ft.SetComplexMode(true);
+    Complex v;
+    ASSERT_EQ(ReadValueField(ft, ParameterValueText(s, kB, 4), v), err::kOk);
+    EXPECT_EQ(v, Complex(2, 3));
+}
+
 TEST(ValueField, TypedAtKeepsTheClockIncrement) {
     ParameterStore s = MakeDefaultParameters();
     AcceptTypedValue(s, kParamAt, Complex(2, 0));
