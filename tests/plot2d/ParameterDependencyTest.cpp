@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plot2d/Animation.h"
 #include "plot2d/CompileItem.h"
 #include "plot2d/ParameterDependency.h"
 
@@ -82,6 +83,28 @@ TEST_F(ParameterWindowTest, SetParameterStoresTheValueEvenWithoutRedraw) {
     EXPECT_TRUE(c.redraw);
     EXPECT_EQ(ft.GetVariable(kA), 2);
     ASSERT_TRUE(ft.EvaluateTree(items.Item(0).trees[kTreeY].get()));
+}
+
+// The window's frame loop: step, push the values, answer the change, draw.
+TEST_F(ParameterWindowTest, AnimationFramesRedrawOnlyForUsedLetters) {
+    store.tables.lower[kA] = Complex(0, 0);
+    store.tables.upper[kA] = Complex(1, 0);
+    store.tables.value[kA] = Complex(0, 0);
+    store.barUnits = 4;
+    LiveAnimation anim(store, kA, AnimationMode::Wrap);
+    const Real expected[] = {0.25L, 0.5L, 0.75L, 1, 0};
+    for (Real want : expected) {
+        anim.Frame();
+        PushValues(store, ft.Store());
+        const ParameterChange c = ParameterChanged(set, items, ft, kA);
+        EXPECT_TRUE(c.redraw);
+        ft.SetVariable(op::kLetterX - op::kAt, 2);
+        ASSERT_TRUE(ft.EvaluateTree(items.Item(0).trees[kTreeY].get()));
+        EXPECT_EQ(items.Item(0).trees[kTreeY]->value.re, want * 4) << "A*x^2 follows A";
+    }
+    LiveAnimation unused(store, kC, AnimationMode::Bounce);
+    unused.Frame();
+    EXPECT_FALSE(ParameterChanged(set, items, ft, kC).redraw);
 }
 
 TEST_F(ParameterWindowTest, RebuiltAfterDeletion) {
