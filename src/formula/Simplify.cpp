@@ -13,8 +13,8 @@ namespace zv {
 namespace {
 
 // Enough for any formula a user means to draw, small enough that a parse
-// never waits long on a sum over two billion terms.
-constexpr int64_t kSimplifyBudget = 2'000'000;
+// never waits long on a sum over two billion terms or a long iteration.
+constexpr int64_t kSimplifyBudget = FormulaTranslator::kSimplifyWorkLimit;
 constexpr int kTestPoints = 100;
 
 bool IsNumber(const ExprNode* n) { return n && n->op == op::kNumber; }
@@ -152,6 +152,7 @@ void FormulaTranslator::SimplifyTree(Tree& tree) {
         EvaluateTree(tree.get());
         FoldConstants(tree);
     }
+    lastSimplifyWork_ = kSimplifyBudget - loopBudget_;
     loopBudget_ = INT64_MAX;
     store_ = savedStore;
     jumpFlag = savedJump;
