@@ -9,6 +9,7 @@
 
 #include "base/ErrorCodes.h"
 #include "base/Real.h"
+#include "formula/EvalProgram.h"
 #include "formula/ExprNode.h"
 #include "formula/UserFunction.h"
 #include "formula/VariableStore.h"
@@ -45,6 +46,10 @@ public:
     // True when the node has a value; the value is left in node->value and
     // every node of the tree holds the value of its own subtree.
     bool EvaluateTree(ExprNode* node);
+    // The same evaluation of a program's tree (CompileTree), with the same
+    // answer, root value, jump flag and node states, faster where the program
+    // is flat. Only the root's value is written; inner nodes keep old values.
+    bool Run(const EvalProgram& program);
 
     // --- differentiation ---
     // The simplified derivative of tree with respect to a letter (64..90).

@@ -1,0 +1,220 @@
+// Flattening of trees into postfix steps, and the loop that runs them.
+#include "formula/EvalProgram.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "formula/Arithmetic.h"
+#include "formula/FormulaTranslator.h"
+
+namespace zv {
+
+namespace {
+
+// Functions whose real-mode rule leaves a real value (imaginary part 0) for
+// real arguments: a flat program keeps only real parts, so nothing else may
+// be flattened.
+bool RealRule(op::Code code) {
+    switch (code) {
+        case op::kPow: case op::kPower: case op::kRoot: case op::kSqrt: case op::kSquare:
+        case op::kExp: case op::kLn: case op::kLog:
+        case op::kSin: case op::kCos: case op::kTan: case op::kSec: case op::kCsc: case op::kCot:
+        case op::kSinh: case op::kCosh: case op::kTanh: case op::kSech: case op::kCoth: case op::kCsch:
+        case op::kArcsin: case op::kArccos: case op::kArctan: case op::kArccot: case op::kArgsinh:
+        case op::kAbs: case op::kAbsN: case op::kArg: case op::kArg2: case op::kSgn: case op::kMax: case op::kMin:
+        case op::kInt: case op::kFrac: case op::kFloor: case op::kCeil: case op::kHvs: case op::kMod: case op::kGcd:
+            return RuleOf(code) != nullptr;
+        default: return false;
+    }
+}
+
+class Compiler {
+public:
+    std::vector<EvalStep> steps;
+    std::vector<int> slots;
+    int depth = 0;
+    int maxDepth = 0;
+
+    // Emits the steps of one operand (an absent one is 0 and defined, as the
+    // tree walk reads it). False when the subtree has something not flattened.
+    bool Operand(ExprNode* n) {
+        if (!n) {
+            Push(EvalStep{EvalStep::kConst, 0, 0, nullptr, nullptr});
+            return true;
+        }
+        return Node(n);
+    }
+
+private:
+    void Push(const EvalStep& step) {
+        steps.push_back(step);
+        maxDepth = std::max(maxDepth, ++depth);
+    }
+    void Pop(const EvalStep& step, int operands) {
+        steps.push_back(step);
+        depth -= operands - 1;
+    }
+
+    bool Node(ExprNode* n) {
+        const op::Code code = n->op;
+        if (code == op::kNumber) {
+            if (n->value.im != 0) return false;
+            Push(EvalStep{EvalStep::kConst, 0, n->value.re, nullptr, nullptr});
+            return true;
+        }
+        if (op::IsLetter(code)) {
+            if (n->left || n->right || n->third) return false;
+            const int slot = code - op::kAt;
+            if (std::find(slots.begin(), slots.end(), slot) == slots.end()) slots.push_back(slot);
+            Push(EvalStep{EvalStep::kSlot, slot, 0, nullptr, nullptr});
+            return true;
+        }
+        if (code == op::kJoin || code == op::kSelectRight || code == op::kSelectLeft) {
+            // The selector reads the pieces from its children, as in the walk.
+            if (!Operand(n->left.get()) || !Operand(n->third.get()) || !Operand(n->right.get())) return false;
+            Pop(EvalStep{EvalStep::kSelect, 0, 0, n, nullptr}, 3);
+            return true;
+        }
+        // A third child elsewhere is evaluated by the walk but read by no rule
+        // flattened here; such trees are rare enough to walk.
+        if (n->third) return false;
+        EvalStep step{EvalStep::kConst, 0, 0, n, nullptr};
+        switch (code) {
+            case op::kAdd: step.kind = EvalStep::kAdd; break;
+            case op::kSub: step.kind = EvalStep::kSub; break;
+            case op::kMul: step.kind = EvalStep::kMul; break;
+            case op::kDiv: step.kind = EvalStep::kDiv; break;
+            case op::kFallback: step.kind = EvalStep::kFallback; break;
+            default:
+                if (!RealRule(code)) return false;
+                step.kind = EvalStep::kCall;
+                step.rule = RuleOf(code);
+                if (code == op::kPower && n->left && n->left->op == op::kNumber) {
+                    // The exponent is tested once here instead of at every point.
+                    const IntegerTest k = IsInteger(n->left->value);
+                    if (k.ok) {
+                        if (!Operand(n->right.get())) return false;
+                        step.kind = EvalStep::kPowerConst;
+                        step.n = k.n;
+                        Pop(step, 1);
+                        return true;
+                    }
+                }
+                break;
+        }
+        if (!Operand(n->left.get()) || !Operand(n->right.get())) return false;
+        Pop(step, 2);
+        return true;
+    }
+};
+
+}  // namespace
+
+EvalProgram CompileTree(ExprNode* root) {
+    EvalProgram program;
+    program.root_ = root;
+    if (!root) return program;
+    // A number or a sum term at the root is left alone by the walk.
+    if (root->op == op::kNumber || root->op == op::kSumTerm) return program;
+    Compiler compiler;
+    if (!compiler.Operand(root) || compiler.maxDepth > kEvalStackDepth) return program;
+    program.steps_ = std::move(compiler.steps);
+    program.slots_ = std::move(compiler.slots);
+    return program;
+}
+
+bool FormulaTranslator::Run(const EvalProgram& program) {
+    ExprNode* const root = program.root_;
+    if (program.steps_.empty() || complexMode) return EvaluateTree(root);
+    for (int slot : program.slots_)
+        if (store_.slots[slot].im != 0) return EvaluateTree(root);
+
+    Real v[kEvalStackDepth];
+    bool ok[kEvalStackDepth];
+    int top = -1;
+    EvalFlags flags{false, jumpDetection, &jumpFlag};
+    for (const EvalStep& s : program.steps_) {
+        switch (s.kind) {
+            case EvalStep::kConst:
+                v[++top] = s.value;
+                ok[top] = true;
+                break;
+            case EvalStep::kSlot:
+                v[++top] = store_.slots[s.n].re;
+                ok[top] = true;
+                break;
+            case EvalStep::kAdd:
+                --top;
+                ok[top] = ok[top] && ok[top + 1];
+                v[top] = v[top] + v[top + 1];
+                break;
+            case EvalStep::kSub:
+                --top;
+                ok[top] = ok[top] && ok[top + 1];
+                v[top] = v[top] - v[top + 1];
+                break;
+            case EvalStep::kMul:
+                --top;
+                ok[top] = ok[top] && ok[top + 1] && RealMul(v[top], v[top + 1], v[top]);
+                break;
+            case EvalStep::kDiv: {
+                --top;
+                if (!ok[top] || !ok[top + 1]) {
+                    ok[top] = false;
+                    break;
+                }
+                ExprNode* const node = s.node;
+                int sign = node->state;
+                const Real divisor = v[top + 1];
+                if (!RealDiv(v[top], divisor, v[top], sign)) {
+                    ok[top] = false;
+                    break;
+                }
+                // A sign change of the quotient across a small divisor is a pole.
+                if (sign != node->state && std::fabs(divisor) < 0.001L && jumpDetection) jumpFlag = true;
+                node->state = sign;
+                break;
+            }
+            case EvalStep::kPowerConst:
+                ok[top] = ok[top] && RealIntegerPower(v[top], s.n, v[top]);
+                break;
+            case EvalStep::kCall: {
+                --top;
+                if (!ok[top] || !ok[top + 1]) {
+                    ok[top] = false;
+                    break;
+                }
+                ExprNode* const node = s.node;
+                ok[top] = s.rule(*node, Complex(v[top]), Complex(v[top + 1]), flags);
+                v[top] = node->value.re;
+                break;
+            }
+            case EvalStep::kFallback:
+                --top;
+                // Undefined only where both alternatives are.
+                if (!ok[top] && ok[top + 1]) {
+                    v[top] = v[top + 1];
+                    ok[top] = true;
+                }
+                break;
+            case EvalStep::kSelect: {
+                top -= 2;
+                ExprNode* const node = s.node;
+                if (node->left) node->left->value = Complex(v[top]);
+                if (node->third) node->third->value = Complex(v[top + 1]);
+                if (node->right) node->right->value = Complex(v[top + 2]);
+                ok[top] = EvaluateSelector(node, ok[top], ok[top + 1], ok[top + 2]);
+                v[top] = node->value.re;
+                break;
+            }
+        }
+    }
+    if (ok[0]) {
+        root->value = Complex(v[0]);
+        return true;
+    }
+    root->value = Complex();
+    return false;
+}
+
+}  // namespace zv
