@@ -55,6 +55,12 @@ private:
         depth -= operands - 1;
     }
 
+    static bool IsLeaf(const ExprNode* n) {
+        if (!n) return false;
+        if (n->op == op::kNumber) return n->value.im == 0;
+        return op::IsLetter(n->op) && !n->left && !n->right && !n->third;
+    }
+
     bool Node(ExprNode* n) {
         const op::Code code = n->op;
         if (code == op::kNumber) {
@@ -102,7 +108,29 @@ private:
                 }
                 break;
         }
-        if (!Operand(n->left.get()) || !Operand(n->right.get())) return false;
+        const bool commutes = code == op::kAdd || code == op::kMul;
+        if (commutes && IsLeaf(n->left.get()) && n->right && !IsLeaf(n->right.get())) {
+            // a + u and a * u are u + a and u * a to the last bit (the product
+            // rule is symmetric), and reading a leaf has no side effect: the
+            // leaf goes last so that it can join the operation below.
+            if (!Operand(n->right.get()) || !Operand(n->left.get())) return false;
+        } else if (!Operand(n->left.get()) || !Operand(n->right.get())) {
+            return false;
+        }
+        const bool arithmetic = step.kind <= EvalStep::kDiv && step.kind >= EvalStep::kAdd;
+        const EvalStep last = steps.back();
+        if (arithmetic && (last.kind == EvalStep::kConst || last.kind == EvalStep::kSlot)) {
+            // A leaf on the right is always defined: it need not pass through the stack.
+            const int shift = last.kind == EvalStep::kConst ? EvalStep::kAddK - EvalStep::kAdd
+                                                           : EvalStep::kAddS - EvalStep::kAdd;
+            step.kind = static_cast<EvalStep::Kind>(step.kind + shift);
+            step.value = last.value;
+            step.n = last.n;
+            steps.pop_back();
+            --depth;
+            Pop(step, 1);
+            return true;
+        }
         Pop(step, 2);
         return true;
     }
@@ -157,26 +185,32 @@ bool FormulaTranslator::Run(const EvalProgram& program) {
                 --top;
                 ok[top] = ok[top] && ok[top + 1] && RealMul(v[top], v[top + 1], v[top]);
                 break;
-            case EvalStep::kDiv: {
+            case EvalStep::kDiv:
                 --top;
-                if (!ok[top] || !ok[top + 1]) {
-                    ok[top] = false;
-                    break;
-                }
-                ExprNode* const node = s.node;
-                int sign = node->state;
-                const Real divisor = v[top + 1];
-                if (!RealDiv(v[top], divisor, v[top], sign)) {
-                    ok[top] = false;
-                    break;
-                }
-                // A sign change of the quotient across a small divisor is a pole.
-                if (sign != node->state && std::fabs(divisor) < 0.001L && jumpDetection) jumpFlag = true;
-                node->state = sign;
+                ok[top] = ok[top] && ok[top + 1] && Divide(s.node, v[top], v[top + 1]);
                 break;
-            }
+            case EvalStep::kAddK: v[top] = v[top] + s.value; break;
+            case EvalStep::kSubK: v[top] = v[top] - s.value; break;
+            case EvalStep::kMulK: ok[top] = ok[top] && RealMul(v[top], s.value, v[top]); break;
+            case EvalStep::kDivK: ok[top] = ok[top] && Divide(s.node, v[top], s.value); break;
+            case EvalStep::kAddS: v[top] = v[top] + store_.slots[s.n].re; break;
+            case EvalStep::kSubS: v[top] = v[top] - store_.slots[s.n].re; break;
+            case EvalStep::kMulS: ok[top] = ok[top] && RealMul(v[top], store_.slots[s.n].re, v[top]); break;
+            case EvalStep::kDivS: ok[top] = ok[top] && Divide(s.node, v[top], store_.slots[s.n].re); break;
             case EvalStep::kPowerConst:
-                ok[top] = ok[top] && RealIntegerPower(v[top], s.n, v[top]);
+                if (!ok[top]) break;
+                if (s.n == 2) {
+                    // The loop's first product 1 * (x * x) changes nothing: x * x is within BIG.
+                    ok[top] = RealMul(v[top], v[top], v[top]);
+                } else if (s.n == 3) {
+                    // 1 * x only clamps x to BIG; then it multiplies x * x.
+                    const Real x = v[top];
+                    const Real clamped = x > kLimits.big ? kLimits.big : (x < -kLimits.big ? -kLimits.big : x);
+                    Real square = 0;
+                    ok[top] = RealMul(x, x, square) && RealMul(clamped, square, v[top]);
+                } else {
+                    ok[top] = RealIntegerPower(v[top], s.n, v[top]);
+                }
                 break;
             case EvalStep::kCall: {
                 --top;

@@ -29,6 +29,10 @@ struct EvalStep {
         kSub,
         kMul,
         kDiv,         // keeps node's sign state
+        // The same four with a leaf as right operand: its value is in the
+        // step (K: the number in `value`, S: the real part of slot n).
+        kAddK, kSubK, kMulK, kDivK,
+        kAddS, kSubS, kMulS, kDivS,
         kPowerConst,  // pow(n, top) with a constant integer n, real primitives
         kCall,        // rule(node, second, top); pushes the node's real part
         kFallback,    // first if defined, else second

@@ -110,12 +110,8 @@ bool FormulaTranslator::ApplyRule(ExprNode* node, const Complex& L, const Comple
         }
         case op::kDiv: {
             if (complexMode) return ComplexDiv(L, R, node->value);
-            Real q = 0;
-            int sign = node->state;
-            if (!RealDiv(L.re, R.re, q, sign)) return false;
-            // A sign change of the quotient across a small divisor is a pole.
-            if (sign != node->state && std::fabs(R.re) < 0.001L && jumpDetection) jumpFlag = true;
-            node->state = sign;
+            Real q = L.re;
+            if (!Divide(node, q, R.re)) return false;
             node->value = Complex(q);
             return true;
         }

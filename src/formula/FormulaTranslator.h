@@ -9,6 +9,7 @@
 
 #include "base/ErrorCodes.h"
 #include "base/Real.h"
+#include "formula/Arithmetic.h"
 #include "formula/EvalProgram.h"
 #include "formula/ExprNode.h"
 #include "formula/UserFunction.h"
@@ -92,6 +93,15 @@ private:
     void ReadLetter(ExprNode* node) const;
     bool ApplyRule(ExprNode* node, const Complex& L, const Complex& M, const Complex& R, bool mOk);
     bool EvaluateSelector(ExprNode* node, bool lOk, bool mOk, bool rOk);
+    // Real-mode a / divisor into a, with the node's sign state and the pole test.
+    bool Divide(ExprNode* node, Real& a, Real divisor) {
+        int sign = node->state;
+        if (!RealDiv(a, divisor, a, sign)) return false;
+        // A sign change of the quotient across a small divisor is a pole.
+        if (sign != node->state && std::fabs(divisor) < 0.001L && jumpDetection) jumpFlag = true;
+        node->state = sign;
+        return true;
+    }
     bool EvaluateSumOrProduct(ExprNode* node);
     bool EvaluateIteration(ExprNode* node, const Complex& first);
     bool EvaluateIterationProduct(ExprNode* node, const Complex& L, const Complex& R);
