@@ -157,94 +157,120 @@ bool FormulaTranslator::Run(const EvalProgram& program) {
     for (int slot : program.slots_)
         if (store_.slots[slot].im != 0) return EvaluateTree(root);
 
+    // The top operand lives in `a`/`aOk`, the ones below it in the arrays:
+    // most steps then touch no memory but their own step.
     Real v[kEvalStackDepth];
     bool ok[kEvalStackDepth];
-    int top = -1;
+    int below = 0;  // operands in the arrays
+    Real a = 0;
+    bool aOk = true;
     EvalFlags flags{false, jumpDetection, &jumpFlag};
+    auto push = [&](Real value) {
+        v[below] = a;
+        ok[below] = aOk;
+        ++below;
+        a = value;
+        aOk = true;
+    };
     for (const EvalStep& s : program.steps_) {
         switch (s.kind) {
-            case EvalStep::kConst:
-                v[++top] = s.value;
-                ok[top] = true;
-                break;
-            case EvalStep::kSlot:
-                v[++top] = store_.slots[s.n].re;
-                ok[top] = true;
-                break;
+            case EvalStep::kConst: push(s.value); break;
+            case EvalStep::kSlot: push(store_.slots[s.n].re); break;
             case EvalStep::kAdd:
-                --top;
-                ok[top] = ok[top] && ok[top + 1];
-                v[top] = v[top] + v[top + 1];
+                --below;
+                aOk = aOk && ok[below];
+                a = v[below] + a;
                 break;
             case EvalStep::kSub:
-                --top;
-                ok[top] = ok[top] && ok[top + 1];
-                v[top] = v[top] - v[top + 1];
+                --below;
+                aOk = aOk && ok[below];
+                a = v[below] - a;
                 break;
-            case EvalStep::kMul:
-                --top;
-                ok[top] = ok[top] && ok[top + 1] && RealMul(v[top], v[top + 1], v[top]);
+            case EvalStep::kMul: {
+                --below;
+                Real p = 0;
+                aOk = aOk && ok[below] && RealMul(v[below], a, p);
+                a = p;
                 break;
-            case EvalStep::kDiv:
-                --top;
-                ok[top] = ok[top] && ok[top + 1] && Divide(s.node, v[top], v[top + 1]);
+            }
+            case EvalStep::kDiv: {
+                --below;
+                Real q = v[below];
+                aOk = aOk && ok[below] && Divide(s.node, q, a);
+                a = q;
                 break;
-            case EvalStep::kAddK: v[top] = v[top] + s.value; break;
-            case EvalStep::kSubK: v[top] = v[top] - s.value; break;
-            case EvalStep::kMulK: ok[top] = ok[top] && RealMul(v[top], s.value, v[top]); break;
-            case EvalStep::kDivK: ok[top] = ok[top] && Divide(s.node, v[top], s.value); break;
-            case EvalStep::kAddS: v[top] = v[top] + store_.slots[s.n].re; break;
-            case EvalStep::kSubS: v[top] = v[top] - store_.slots[s.n].re; break;
-            case EvalStep::kMulS: ok[top] = ok[top] && RealMul(v[top], store_.slots[s.n].re, v[top]); break;
-            case EvalStep::kDivS: ok[top] = ok[top] && Divide(s.node, v[top], store_.slots[s.n].re); break;
-            case EvalStep::kPowerConst:
-                if (!ok[top]) break;
+            }
+            case EvalStep::kAddK: a = a + s.value; break;
+            case EvalStep::kSubK: a = a - s.value; break;
+            case EvalStep::kAddS: a = a + store_.slots[s.n].re; break;
+            case EvalStep::kSubS: a = a - store_.slots[s.n].re; break;
+            case EvalStep::kMulK:
+            case EvalStep::kMulS: {
+                const Real b = s.kind == EvalStep::kMulK ? s.value : store_.slots[s.n].re;
+                Real p = 0;
+                aOk = aOk && RealMul(a, b, p);
+                a = p;
+                break;
+            }
+            case EvalStep::kDivK:
+            case EvalStep::kDivS: {
+                const Real b = s.kind == EvalStep::kDivK ? s.value : store_.slots[s.n].re;
+                Real q = a;
+                aOk = aOk && Divide(s.node, q, b);
+                a = q;
+                break;
+            }
+            case EvalStep::kPowerConst: {
+                if (!aOk) break;
+                const Real x = a;
+                Real p = 0;
                 if (s.n == 2) {
                     // The loop's first product 1 * (x * x) changes nothing: x * x is within BIG.
-                    ok[top] = RealMul(v[top], v[top], v[top]);
+                    aOk = RealMul(x, x, p);
                 } else if (s.n == 3) {
                     // 1 * x only clamps x to BIG; then it multiplies x * x.
-                    const Real x = v[top];
                     const Real clamped = x > kLimits.big ? kLimits.big : (x < -kLimits.big ? -kLimits.big : x);
                     Real square = 0;
-                    ok[top] = RealMul(x, x, square) && RealMul(clamped, square, v[top]);
+                    aOk = RealMul(x, x, square) && RealMul(clamped, square, p);
                 } else {
-                    ok[top] = RealIntegerPower(v[top], s.n, v[top]);
+                    aOk = RealIntegerPower(x, s.n, p);
                 }
+                a = p;
                 break;
+            }
             case EvalStep::kCall: {
-                --top;
-                if (!ok[top] || !ok[top + 1]) {
-                    ok[top] = false;
+                --below;
+                if (!aOk || !ok[below]) {
+                    aOk = false;
                     break;
                 }
                 ExprNode* const node = s.node;
-                ok[top] = s.rule(*node, Complex(v[top]), Complex(v[top + 1]), flags);
-                v[top] = node->value.re;
+                aOk = s.rule(*node, Complex(v[below]), Complex(a), flags);
+                a = node->value.re;
                 break;
             }
             case EvalStep::kFallback:
-                --top;
+                --below;
                 // Undefined only where both alternatives are.
-                if (!ok[top] && ok[top + 1]) {
-                    v[top] = v[top + 1];
-                    ok[top] = true;
+                if (ok[below]) {
+                    a = v[below];
+                    aOk = true;
                 }
                 break;
             case EvalStep::kSelect: {
-                top -= 2;
+                below -= 2;
                 ExprNode* const node = s.node;
-                if (node->left) node->left->value = Complex(v[top]);
-                if (node->third) node->third->value = Complex(v[top + 1]);
-                if (node->right) node->right->value = Complex(v[top + 2]);
-                ok[top] = EvaluateSelector(node, ok[top], ok[top + 1], ok[top + 2]);
-                v[top] = node->value.re;
+                if (node->left) node->left->value = Complex(v[below]);
+                if (node->third) node->third->value = Complex(v[below + 1]);
+                if (node->right) node->right->value = Complex(a);
+                aOk = EvaluateSelector(node, ok[below], ok[below + 1], aOk);
+                a = node->value.re;
                 break;
             }
         }
     }
-    if (ok[0]) {
-        root->value = Complex(v[0]);
+    if (aOk) {
+        root->value = Complex(a);
         return true;
     }
     root->value = Complex();
