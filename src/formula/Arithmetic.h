@@ -17,6 +17,15 @@ inline Real Size(const Complex& w) { return std::fabs(w.re) + std::fabs(w.im); }
 
 // Real mode (operands are real parts).
 inline bool RealMul(Real a, Real b, Real& out) {
+    // A product between SMALL and BIG in size is the answer of every rule
+    // below (two factors beyond BIG or below SMALL cannot give it), so the
+    // common case leaves the rules' compares off the value's path.
+    const Real p0 = a * b;
+    const Real f0 = std::fabs(p0);
+    if (f0 >= kLimits.small && f0 <= kLimits.big) {
+        out = p0;
+        return true;
+    }
     const Real fa = std::fabs(a);
     const Real fb = std::fabs(b);
     if (fa > kLimits.big && fb > kLimits.big) return false;
@@ -37,6 +46,11 @@ inline bool RealDiv(Real a, Real b, Real& out, int& signState) {
     signState = ((a < 0) == (b < 0)) ? 1 : -1;
     if (std::fabs(a) > kLimits.big || std::fabs(b) < kLimits.small) return false;
     Real q = a / b;
+    const Real fq = std::fabs(q);
+    if (fq >= kLimits.small && fq <= kLimits.big) {
+        out = q;
+        return true;
+    }
     if (std::fabs(q) > kLimits.big) q = signState * kLimits.big;
     else if (std::fabs(q) < kLimits.small) q = 0;
     out = q;
