@@ -24,20 +24,4 @@ bool IntegerPower(bool complexMode, Complex base, int32_t n, Complex& out) {
     return true;
 }
 
-bool RealIntegerPower(Real base, int32_t n, Real& out) {
-    if (n < 0) {
-        int sign = 0;
-        if (!RealDiv(1, base, base, sign)) return false;
-        n = -n;
-    }
-    Real result = 1;
-    while (n > 0) {
-        if ((n & 1) && !RealMul(result, base, result)) return false;
-        n /= 2;
-        if (n > 0 && !RealMul(base, base, base)) return false;
-    }
-    out = result;
-    return true;
-}
-
 }  // namespace zv

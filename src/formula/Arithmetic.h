@@ -95,6 +95,21 @@ inline bool ModeMul(bool complexMode, const Complex& a, const Complex& b, Comple
 bool IntegerPower(bool complexMode, Complex base, int32_t n, Complex& out);
 
 // base^n the same way with the real primitives only (POW in real mode).
-bool RealIntegerPower(Real base, int32_t n, Real& out);
+// Inline: the flat programs run it for every power by a constant.
+inline bool RealIntegerPower(Real base, int32_t n, Real& out) {
+    if (n < 0) {
+        int sign = 0;
+        if (!RealDiv(1, base, base, sign)) return false;
+        n = -n;
+    }
+    Real result = 1;
+    while (n > 0) {
+        if ((n & 1) && !RealMul(result, base, result)) return false;
+        n /= 2;
+        if (n > 0 && !RealMul(base, base, base)) return false;
+    }
+    out = result;
+    return true;
+}
 
 }  // namespace zv

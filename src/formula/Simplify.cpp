@@ -105,8 +105,8 @@ void FormulaTranslator::FoldConstants(Tree& tree) {
             Promote(slot, &ExprNode::left);
         } else if (code == op::kDiv) {
             // 1/c by the division the '/' node itself would have used: in real
-            // mode the complex rule (which puts EPS for |c|^2 below it) would
-            // turn x/1e-9 into 1e7*x.
+            // mode the real rule, whose bounds (BIG, SMALL) are not the complex
+            // rule's (PINF, EPS).
             Complex inverse;
             bool ok = complexMode ? ComplexDiv(Complex(1), r->value, inverse) : false;
             if (!complexMode) {
