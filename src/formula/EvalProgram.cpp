@@ -258,13 +258,31 @@ bool FormulaTranslator::Run(const EvalProgram& program) {
                 }
                 break;
             case EvalStep::kSelect: {
+                // EvaluateSelector's rules on the operands in hand.
                 below -= 2;
                 ExprNode* const node = s.node;
-                if (node->left) node->left->value = Complex(v[below]);
-                if (node->third) node->third->value = Complex(v[below + 1]);
-                if (node->right) node->right->value = Complex(a);
-                aOk = EvaluateSelector(node, ok[below], ok[below + 1], aOk);
-                a = node->value.re;
+                if (!ok[below + 1]) {
+                    aOk = false;
+                    break;
+                }
+                const Real m = v[below + 1];
+                bool takeRight = false;
+                if (node->op == op::kJoin) {
+                    const int slot = node->state >= 1 && node->state <= 26 ? node->state : 0;
+                    takeRight = !(store_.slots[slot].re < m);
+                    if (takeRight && node->branch == 0 && jumpDetection) jumpFlag = true;
+                    node->branch = takeRight ? 1 : 0;
+                } else {
+                    const bool negative = m < 0;
+                    const int32_t state = negative ? -1 : 1;
+                    if (state != node->state && jumpDetection) jumpFlag = true;
+                    node->state = state;
+                    takeRight = (node->op == op::kSelectRight) == negative;
+                }
+                if (!takeRight) {
+                    a = v[below];
+                    aOk = ok[below];
+                }
                 break;
             }
         }

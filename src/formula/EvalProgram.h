@@ -36,7 +36,7 @@ struct EvalStep {
         kPowerConst,  // pow(n, top) with a constant integer n, real primitives
         kCall,        // rule(node, second, top); pushes the node's real part
         kFallback,    // first if defined, else second
-        kSelect,      // joins and 193/194: three operands written into node's children
+        kSelect,      // joins and 193/194 on three operands (left, condition, right)
     };
     Kind kind = kConst;
     int32_t n = 0;
