@@ -91,6 +91,8 @@ private:
             case op::kMul: step.kind = EvalStep::kMul; break;
             case op::kDiv: step.kind = EvalStep::kDiv; break;
             case op::kFallback: step.kind = EvalStep::kFallback; break;
+            case op::kMax: step.kind = EvalStep::kMax; break;
+            case op::kMin: step.kind = EvalStep::kMin; break;
             default:
                 if (!RealRule(code)) return false;
                 step.kind = EvalStep::kCall;
@@ -249,6 +251,16 @@ bool FormulaTranslator::Run(const EvalProgram& program) {
                 a = node->value.re;
                 break;
             }
+            case EvalStep::kMax:
+                --below;
+                aOk = aOk && ok[below];
+                a = v[below] >= a ? v[below] : a;
+                break;
+            case EvalStep::kMin:
+                --below;
+                aOk = aOk && ok[below];
+                a = v[below] <= a ? v[below] : a;
+                break;
             case EvalStep::kFallback:
                 --below;
                 // Undefined only where both alternatives are.

@@ -37,6 +37,8 @@ struct EvalStep {
         kCall,        // rule(node, second, top); pushes the node's real part
         kFallback,    // first if defined, else second
         kSelect,      // joins and 193/194 on three operands (left, condition, right)
+        kMax,         // the rules of MAX and MIN, which keep no state
+        kMin,
     };
     Kind kind = kConst;
     int32_t n = 0;
