@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "formula/MathTolerance.h"
 
 namespace zv {
@@ -218,6 +221,51 @@ TEST(IntegerPowers, NegativeExponentsOfTinyBases) {
                 EXPECT_TRUE(NearComplex(out, Complex(std::pow(x, static_cast<Real>(n))), 1e-17L)) << n;
             }
         }
+    }
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// The real rules written the plain way, to hold the primitives' shortcuts against.
+bool ReferenceMul(Real a, Real b, Real& out) {
+    const Real fa = std::fabs(a), fb = std::fabs(b);
+    if (fa > kBig && fb > kBig) return false;
+    if (fa < kSmall && fb < kSmall) {
+        out = 0;
+        return true;
+    }
+    out = std::fmax(-kBig, std::fmin(kBig, a * b));
+    return true;
+}
+
+bool ReferenceDiv(Real a, Real b, Real& out, int& sign) {
+    sign = ((a < 0) == (b < 0)) ? 1 : -1;
+    if (std::fabs(a) > kBig || std::fabs(b) < kSmall) return false;
+    const Real q = a / b;
+    out = std::fabs(q) > kBig ? sign * kBig : (std::fabs(q) < kSmall ? 0 : q);
+    return true;
+}
+
+TEST(RealArithmetic, PrimitivesFollowTheRulesAcrossTheBounds) {
+    // Operands drawn around 0, 1, SMALL, sqrt(SMALL), BIG and sqrt(BIG), both signs.
+    std::mt19937_64 rng(4242);
+    std::uniform_real_distribution<double> unit(0.5, 2.0);
+    const Real scales[] = {0, 1, kSmall, std::sqrt(kSmall), kBig, std::sqrt(kBig), 2 * kBig, kSmall * kSmall, 1e-300L};
+    for (int round = 0; round < 200000; ++round) {
+        const Real a = scales[rng() % std::size(scales)] * static_cast<Real>(unit(rng)) * (rng() % 2 ? 1 : -1);
+        const Real b = scales[rng() % std::size(scales)] * static_cast<Real>(unit(rng)) * (rng() % 2 ? 1 : -1);
+        Real got = -7, want = -7;
+        ASSERT_EQ(RealMul(a, b, got), ReferenceMul(a, b, want));
+        ASSERT_EQ(got, want) << static_cast<double>(a) << " * " << static_cast<double>(b);
+        int gotSign = 0, wantSign = 0;
+        got = want = -7;
+        ASSERT_EQ(RealDiv(a, b, got, gotSign), ReferenceDiv(a, b, want, wantSign));
+        ASSERT_EQ(got, want) << static_cast<double>(a) << " / " << static_cast<double>(b);
+        ASSERT_EQ(gotSign, wantSign);
     }
 }
 
