@@ -1,5 +1,5 @@
-// Evaluations per second of typical formulas: our evaluator (80-bit, tree
-// walk), muparser (double, byte code) on the same formulas, and the bare cost
+// Evaluations per second of typical formulas: our evaluator (80-bit, flat
+// program where the formula allows one, else tree walk), muparser (double, byte code) on the same formulas, and the bare cost
 // of the 80-bit C library calls each formula makes. After the runs a summary
 // gives the geometric-mean ratio ours / muparser, overall and on the formulas
 // without transcendental functions.
@@ -78,11 +78,12 @@ void Ours(benchmark::State& state, const Formula* f) {
         return;
     }
     const int slotX = zv::op::kLetterX - zv::op::kAt;
+    const zv::EvalProgram program = zv::CompileTree(tree.get());
     int k = 0;
     for (auto _ : state) {
         translator.SetVariable(slotX, SweepX(k));
         translator.jumpFlag = false;
-        benchmark::DoNotOptimize(translator.EvaluateTree(tree.get()));
+        benchmark::DoNotOptimize(translator.Run(program));
         benchmark::DoNotOptimize(tree->value);
         if (++k == kSweep) k = 0;
     }

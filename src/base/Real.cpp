@@ -4,11 +4,6 @@
 
 namespace zv {
 
-const Limits& NumericLimits() {
-    static const Limits limits{std::exp(5000.0L), std::exp(-5000.0L), std::exp(static_cast<Real>(42.0)), kEps};
-    return limits;
-}
-
 int32_t RoundToInt(Real v) {
     const bool negative = v < 0;
     const Real a = std::fabs(v);

@@ -25,16 +25,21 @@ struct Vec3 {
     Real z = 0;
 };
 
-// Limits of the formula language, computed once at start.
+inline constexpr Real kEps = 1e-16L;
+
+// Limits of the formula language. They are written as the exact bit patterns
+// of the extended-precision exponentials (a test checks them against expl), so
+// that the arithmetic of the hot loops reads constants instead of asking a
+// guarded function-local static at every multiplication.
 struct Limits {
     Real big;      // e^5000: overflow bound of real arithmetic
     Real small;    // e^-5000: underflow bound of real arithmetic
     Real pinf;     // e^42: the language's infinity and complex overflow bound
     Real eps;      // 1e-16: the general zero test
 };
-const Limits& NumericLimits();
+inline constexpr Limits kLimits{0xb.1ef4b7bf715d351p+7210L, 0xb.8284b537225ea68p-7217L, 0xc.1192ac1008ac9bbp+57L, kEps};
+inline constexpr const Limits& NumericLimits() { return kLimits; }
 
-inline constexpr Real kEps = 1e-16L;
 inline constexpr Real kCoordEps = 1e-13L;   // equal coordinates, minimum interval widths
 inline constexpr Real kIntegerEps = 1e-9L;  // "is an integer"
 inline constexpr int32_t kIntMax = 2147483647;

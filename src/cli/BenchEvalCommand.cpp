@@ -17,6 +17,7 @@ constexpr int kSweepPoints = 1000;
 constexpr Real kSweepLow = -5, kSweepHigh = 5;
 
 double EvaluationsPerSecond(FormulaTranslator& translator, ExprNode* tree, double seconds) {
+    const EvalProgram program = CompileTree(tree);
     using Clock = std::chrono::steady_clock;
     const int slotX = op::kLetterX - op::kAt;
     const Real step = (kSweepHigh - kSweepLow) / (kSweepPoints - 1);
@@ -28,7 +29,7 @@ double EvaluationsPerSecond(FormulaTranslator& translator, ExprNode* tree, doubl
         for (int k = 0; k < kSweepPoints; ++k) {
             translator.SetVariable(slotX, kSweepLow + k * step);
             translator.jumpFlag = false;
-            sink = translator.EvaluateTree(tree);
+            sink = translator.Run(program);
         }
         evaluations += kSweepPoints;
         elapsed = std::chrono::duration<double>(Clock::now() - start).count();

@@ -4,7 +4,7 @@
 
 namespace zv::rules {
 
-using Rule = bool (*)(ExprNode& node, const Complex& L, const Complex& R, EvalFlags& flags);
+using Rule = BuiltinRule;
 
 // Writes the node's integer side result and raises the jump flag when it
 // changed (and `detect` says this change counts).

@@ -78,11 +78,11 @@ constexpr std::array<Rule, kTableSize> kRules = BuildTable();
 
 }  // namespace
 
-bool IsBuiltin(op::Code code) { return code < kTableSize && kRules[code] != nullptr; }
+BuiltinRule RuleOf(op::Code code) { return code < kTableSize ? kRules[code] : nullptr; }
 
 bool ApplyBuiltin(ExprNode& node, const Complex& L, const Complex& R, EvalFlags& flags) {
-    if (!IsBuiltin(node.op)) return false;
-    return kRules[node.op](node, L, R, flags);
+    const BuiltinRule rule = RuleOf(node.op);
+    return rule && rule(node, L, R, flags);
 }
 
 }  // namespace zv

@@ -14,8 +14,16 @@ struct EvalFlags {
     bool* jumpFlag = nullptr;  // set when a function's integer side result changes (detection on)
 };
 
-// True when `code` has a rule here (the keywords' codes, '^', 253, 190, 191).
-bool IsBuiltin(op::Code code);
+// The signature of every rule: argument values in, node.value (and node.state
+// where the rule keeps one) out, false where undefined.
+using BuiltinRule = bool (*)(ExprNode& node, const Complex& L, const Complex& R, EvalFlags& flags);
+
+// The rule of `code`, or null when there is none (the keywords' codes, '^',
+// 253, 190, 191 have one). One table read: the evaluator calls it per node.
+BuiltinRule RuleOf(op::Code code);
+
+// True when `code` has a rule here.
+inline bool IsBuiltin(op::Code code) { return RuleOf(code) != nullptr; }
 
 // Applies the rule of node.op to the argument values (L the left argument,
 // R the right or only one). Writes node.value and, where the rule keeps one,

@@ -73,6 +73,18 @@ bool FormulaTranslator::EvaluateTree(ExprNode* node) {
     return ok;
 }
 
+namespace {
+int64_t CountNodes(const ExprNode* n) {
+    return n ? 1 + CountNodes(n->left.get()) + CountNodes(n->third.get()) + CountNodes(n->right.get()) : 0;
+}
+}  // namespace
+
+int64_t FormulaTranslator::StepCost(const ExprNode* body) const {
+    // While drawing nothing is counted: the walk would cost as much as the step.
+    if (loopBudget_ == INT64_MAX) return 1;
+    return 1 + CountNodes(body);
+}
+
 void FormulaTranslator::ReadLetter(ExprNode* node) const {
     // In complex mode x and y are the parts of z.
     const op::Code code = node->op;
@@ -98,12 +110,8 @@ bool FormulaTranslator::ApplyRule(ExprNode* node, const Complex& L, const Comple
         }
         case op::kDiv: {
             if (complexMode) return ComplexDiv(L, R, node->value);
-            Real q = 0;
-            int sign = node->state;
-            if (!RealDiv(L.re, R.re, q, sign)) return false;
-            // A sign change of the quotient across a small divisor is a pole.
-            if (sign != node->state && std::fabs(R.re) < 0.001L && jumpDetection) jumpFlag = true;
-            node->state = sign;
+            Real q = L.re;
+            if (!Divide(node, q, R.re)) return false;
             node->value = Complex(q);
             return true;
         }
@@ -124,9 +132,9 @@ bool FormulaTranslator::ApplyRule(ExprNode* node, const Complex& L, const Comple
         node->value = store_.hidden[code - op::kHiddenFirst];
         return true;
     }
-    if (IsBuiltin(code)) {
+    if (const BuiltinRule rule = RuleOf(code)) {
         EvalFlags flags{complexMode, jumpDetection, &jumpFlag};
-        return ApplyBuiltin(*node, L, R, flags);
+        return rule(*node, L, R, flags);
     }
     node->value = Complex();  // codes without a rule are 0 and defined
     return true;
@@ -171,13 +179,14 @@ bool FormulaTranslator::EvaluateSumOrProduct(ExprNode* node) {
     ExprNode* term = termIndex->left.get();
     Complex& index = store_.slots[termIndex->right->op - op::kAt];
     const bool product = node->op == op::kProd;
+    const int64_t cost = StepCost(term);
     // The sum's own jumps are inside it; a jump found before it still counts.
     const bool savedJump = jumpFlag;
     Complex acc = product ? Complex(1) : Complex();
     bool ok = true;
     for (int64_t k = low.n; k <= high.n && ok; ++k) {
         index = Complex(static_cast<Real>(k));
-        ok = SpendLoop() && EvaluateTree(term);
+        ok = SpendLoop(cost) && EvaluateTree(term);
         if (!ok) break;
         const Complex& v = term->value;
         if (product)
@@ -202,9 +211,10 @@ bool FormulaTranslator::EvaluateIteration(ExprNode* node, const Complex& first) 
     const Complex saved = x;
     Complex r = first;
     bool ok = true;
+    const int64_t cost = StepCost(node->right.get());
     for (int32_t i = 1; i < n && ok; ++i) {
         x = r;
-        ok = SpendLoop() && EvaluateTree(node->right.get());
+        ok = SpendLoop(cost) && EvaluateTree(node->right.get());
         r = node->right->value;
     }
     x = saved;
@@ -224,9 +234,10 @@ bool FormulaTranslator::EvaluateIterationProduct(ExprNode* node, const Complex& 
     Complex acc = L;
     Complex next = R;
     bool ok = true;
+    const int64_t cost = StepCost(node->left.get()) + StepCost(node->right.get());
     for (int32_t i = 1; i < n && ok; ++i) {
         x = next;
-        ok = SpendLoop() && EvaluateTree(node->left.get()) && EvaluateTree(node->right.get());
+        ok = SpendLoop(cost) && EvaluateTree(node->left.get()) && EvaluateTree(node->right.get());
         if (!ok) break;
         next = node->right->value;
         ok = ModeMul(complexMode, acc, node->left->value, acc);

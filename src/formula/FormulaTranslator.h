@@ -9,6 +9,8 @@
 
 #include "base/ErrorCodes.h"
 #include "base/Real.h"
+#include "formula/Arithmetic.h"
+#include "formula/EvalProgram.h"
 #include "formula/ExprNode.h"
 #include "formula/UserFunction.h"
 #include "formula/VariableStore.h"
@@ -36,11 +38,19 @@ public:
     ErrorCode EvaluateLinkedValue(std::string_view text, Real& out, int& index);
     // Folds constants after a random test evaluation (the last step of every parse).
     void SimplifyTree(Tree& tree);
+    // Node evaluations the loops of SimplifyTree's test evaluations may spend,
+    // and what the last call spent (at most the limit plus one loop body).
+    static constexpr int64_t kSimplifyWorkLimit = 1'000'000;
+    int64_t LastSimplifyWork() const { return lastSimplifyWork_; }
 
     // --- evaluation ---
     // True when the node has a value; the value is left in node->value and
     // every node of the tree holds the value of its own subtree.
     bool EvaluateTree(ExprNode* node);
+    // The same evaluation of a program's tree (CompileTree), with the same
+    // answer, root value, jump flag and node states, faster where the program
+    // is flat. Only the root's value is written; inner nodes keep old values.
+    bool Run(const EvalProgram& program);
 
     // --- differentiation ---
     // The simplified derivative of tree with respect to a letter (64..90).
@@ -70,14 +80,28 @@ private:
     VariableStore store_;
     UserFunctionList userFunctions_;
     op::Code diffVariable_ = op::kLetterX;
-    // Iterations that ITER, SUM, PROD and 199 may still run. Unbounded while
-    // drawing; bounded during the test evaluations of SimplifyTree, so that a
-    // formula such as sum(n,n,1,2000000000) cannot hang the parse.
+    // Node evaluations that the steps of ITER, SUM, PROD and 199 may still
+    // spend. Unbounded while drawing; bounded during the test evaluations of
+    // SimplifyTree, so that neither sum(n,n,1,2000000000) nor a long iteration
+    // of a large body can hold up the parse. Each step costs the size of the
+    // body it evaluates.
     int64_t loopBudget_ = INT64_MAX;
-    bool SpendLoop() { return --loopBudget_ >= 0; }
+    int64_t lastSimplifyWork_ = 0;
+    bool SpendLoop(int64_t cost) { return (loopBudget_ -= cost) >= 0; }
+    // What one step over `body` costs: its node count while the budget is bounded.
+    int64_t StepCost(const ExprNode* body) const;
     void ReadLetter(ExprNode* node) const;
     bool ApplyRule(ExprNode* node, const Complex& L, const Complex& M, const Complex& R, bool mOk);
     bool EvaluateSelector(ExprNode* node, bool lOk, bool mOk, bool rOk);
+    // Real-mode a / divisor into a, with the node's sign state and the pole test.
+    bool Divide(ExprNode* node, Real& a, Real divisor) {
+        int sign = node->state;
+        if (!RealDiv(a, divisor, a, sign)) return false;
+        // A sign change of the quotient across a small divisor is a pole.
+        if (sign != node->state && std::fabs(divisor) < 0.001L && jumpDetection) jumpFlag = true;
+        node->state = sign;
+        return true;
+    }
     bool EvaluateSumOrProduct(ExprNode* node);
     bool EvaluateIteration(ExprNode* node, const Complex& first);
     bool EvaluateIterationProduct(ExprNode* node, const Complex& L, const Complex& R);

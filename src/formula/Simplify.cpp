@@ -13,8 +13,8 @@ namespace zv {
 namespace {
 
 // Enough for any formula a user means to draw, small enough that a parse
-// never waits long on a sum over two billion terms.
-constexpr int64_t kSimplifyBudget = 2'000'000;
+// never waits long on a sum over two billion terms or a long iteration.
+constexpr int64_t kSimplifyBudget = FormulaTranslator::kSimplifyWorkLimit;
 constexpr int kTestPoints = 100;
 
 bool IsNumber(const ExprNode* n) { return n && n->op == op::kNumber; }
@@ -105,8 +105,8 @@ void FormulaTranslator::FoldConstants(Tree& tree) {
             Promote(slot, &ExprNode::left);
         } else if (code == op::kDiv) {
             // 1/c by the division the '/' node itself would have used: in real
-            // mode the complex rule (which puts EPS for |c|^2 below it) would
-            // turn x/1e-9 into 1e7*x.
+            // mode the real rule, whose bounds (BIG, SMALL) are not the complex
+            // rule's (PINF, EPS).
             Complex inverse;
             bool ok = complexMode ? ComplexDiv(Complex(1), r->value, inverse) : false;
             if (!complexMode) {
@@ -152,6 +152,7 @@ void FormulaTranslator::SimplifyTree(Tree& tree) {
         EvaluateTree(tree.get());
         FoldConstants(tree);
     }
+    lastSimplifyWork_ = kSimplifyBudget - loopBudget_;
     loopBudget_ = INT64_MAX;
     store_ = savedStore;
     jumpFlag = savedJump;

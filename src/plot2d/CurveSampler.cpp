@@ -32,22 +32,33 @@ struct Sample {
     WorldPoint point;
 };
 
+// The item's trees flattened once per drawing: the sampling loop evaluates
+// them at every step.
+struct ItemPrograms {
+    EvalProgram y, x, r, dy;
+    explicit ItemPrograms(const PlotItem& p)
+        : y(CompileTree(p.trees[kTreeY].get())),
+          x(CompileTree(p.trees[kTreeX].get())),
+          r(CompileTree(p.trees[kTreeR].get())),
+          dy(CompileTree(p.trees[kTreeDY].get())) {}
+};
+
 // Evaluates the item at the current value of its variable. A branch change
 // seen at the first sample only compares with an earlier drawing, so it
 // lifts nothing there.
-Sample Evaluate(const PlotItem& p, FormulaTranslator& ft, Real var, bool firstSample) {
+Sample Evaluate(const PlotItem& p, const ItemPrograms& programs, FormulaTranslator& ft, Real var, bool firstSample) {
     ft.jumpFlag = false;
     Sample s;
     ExprNode* y = p.trees[kTreeY].get();
-    if (!y || !ft.EvaluateTree(y)) return s;
+    if (!y || !ft.Run(programs.y)) return s;
     if (p.kind == KindCode(ItemKind::Explicit)) {
         s.point = {var, y->value.re};
     } else {
         ExprNode* x = p.trees[kTreeX].get();
-        if (!x || !ft.EvaluateTree(x)) return s;
+        if (!x || !ft.Run(programs.x)) return s;
         if (p.kind == KindCode(ItemKind::Polar) && p.option50) {
             ExprNode* r = p.trees[kTreeR].get();
-            if (!r || !ft.EvaluateTree(r) || !(r->value.re > 0)) return s;
+            if (!r || !ft.Run(programs.r) || !(r->value.re > 0)) return s;
         }
         s.point = {x->value.re, y->value.re};
     }
@@ -56,11 +67,11 @@ Sample Evaluate(const PlotItem& p, FormulaTranslator& ft, Real var, bool firstSa
 }
 
 // The slope of an explicit item at the current x; 0 without a derivative.
-Real Slope(const PlotItem& p, FormulaTranslator& ft) {
+Real Slope(const PlotItem& p, const ItemPrograms& programs, FormulaTranslator& ft) {
     ExprNode* d = p.trees[kTreeDY].get();
     if (p.kind != KindCode(ItemKind::Explicit) || !d) return 0;
     const bool jump = ft.jumpFlag;
-    const bool ok = ft.EvaluateTree(d);
+    const bool ok = ft.Run(programs.dy);
     ft.jumpFlag = jump;
     return ok && std::isfinite(d->value.re) ? d->value.re : 0;
 }
@@ -148,6 +159,7 @@ CurveDrawing SampleCurve(const PlotItem& p, FormulaTranslator& ft, const WorldMa
     const Real famGrowth = famSteps > 0 ? (p.familyMax - p.familyMin) / famSteps : 0;
     if (p.isFamily) ft.SetVariable(famSlot, p.familyMin);
 
+    const ItemPrograms programs(p);
     out.dotRadius = p.penWidth > 1 ? MarkerRadiusPx(p.penWidth, o.deviceWidthPx, o.resolutionFactor) : 0;
     WorldPoint first{}, last{};
     bool firstOk = false, lastOk = false;
@@ -189,11 +201,11 @@ CurveDrawing SampleCurve(const PlotItem& p, FormulaTranslator& ft, const WorldMa
         for (int64_t k = 0; k <= n; ++k) {
             const Real var = k == n ? b : a + static_cast<Real>(k) * h;
             ft.SetVariable(varSlot, var);
-            Sample s = Evaluate(p, ft, var, k == 0);
+            Sample s = Evaluate(p, programs, ft, var, k == 0);
             ++out.samples;
             if (s.ok && !map.Contains(s.point)) s.ok = false;
             if (k == 0 || k == n) {
-                const Real m = Slope(p, ft);
+                const Real m = Slope(p, programs, ft);
                 (k == 0 ? m0 : m1) = m;
                 (k == 0 ? first : last) = s.point;
                 (k == 0 ? firstOk : lastOk) = s.ok;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "formula/MathTolerance.h"
 
 namespace zv {
@@ -103,7 +106,12 @@ TEST(ComplexArithmetic, DivisionBounds) {
         {"divisor below EPS in size", {1, 0}, {1e-17L, 0}, false, {}},
         {"dividend beyond PINF", {2 * kPinf, 0}, {1e10L, 0}, false, {}},
         {"quotient beyond PINF", {1e11L, 0}, {1e-8L, 0}, false, {}},
-        {"tiny divisor's square floored at EPS", {1e-9L, 0}, {1e-9L, 0}, true, {0.01L, 0}},
+        // A divisor of size at least EPS is used as it is, however small its square.
+        {"tiny divisor over itself", {1e-9L, 0}, {1e-9L, 0}, true, {1, 0}},
+        {"one over a tiny real divisor", {1, 0}, {1e-9L, 0}, true, {1e9L, 0}},
+        {"one over a tiny imaginary divisor", {1, 0}, {0, 1e-9L}, true, {0, -1e9L}},
+        {"tiny divisor at EPS", {1e-17L, 0}, {1e-16L, 0}, true, {0.1L, 0}},
+        {"quotient near PINF", {1e10L, 0}, {1e-8L, 0}, true, {1e18L, 0}},
         {"quotient below EPS", {1e-10L, 0}, {1e8L, 0}, true, {0, 0}},
     };
     for (const ComplexRow& row : rows) {
@@ -164,6 +172,101 @@ TEST(IntegerPowers, RealPrimitivesClampInsteadOfFailing) {
     ASSERT_TRUE(RealIntegerPower(1e1000L, 3, out));
     EXPECT_EQ(out, kBig);
     EXPECT_FALSE(RealIntegerPower(0, -1, out));
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST(NumericLimits, ConstantsAreTheExtendedExponentialsExactly) {
+    // The limits are written as bit patterns; they must be the values the
+    // extended-precision library gives, to the last bit.
+    EXPECT_EQ(NumericLimits().big, std::exp(5000.0L));
+    EXPECT_EQ(NumericLimits().small, std::exp(-5000.0L));
+    EXPECT_EQ(NumericLimits().pinf, std::exp(static_cast<Real>(42.0)));
+    EXPECT_EQ(NumericLimits().eps, 1e-16L);
+    static_assert(kLimits.big > 1e2171L && kLimits.small < 1e-2171L && kLimits.pinf > 1.7e18L);
+}
+
+TEST(ComplexArithmetic, SmallDivisorsAreNotRoundedUp) {
+    // Quotients by divisors between EPS and 1e-8 in size keep their full size.
+    struct Row {
+        Complex b;
+        Complex expected;
+    };
+    const Row rows[] = {
+        {{1e-9L, 0}, {1e9L, 0}},       {{-1e-12L, 0}, {-1e12L, 0}}, {{0, 1e-9L}, {0, -1e9L}},
+        {{3e-9L, 4e-9L}, {1.2e8L, -1.6e8L}}, {{1e-16L, 0}, {1e16L, 0}},
+    };
+    for (const Row& row : rows) {
+        Complex out;
+        ASSERT_TRUE(ComplexDiv(Complex(1), row.b, out));
+        EXPECT_TRUE(NearComplex(out, row.expected, 1e-18L)) << static_cast<double>(row.b.re);
+    }
+}
+
+TEST(IntegerPowers, NegativeExponentsOfTinyBases) {
+    // The inversion of the integer power is the complex division in both modes.
+    for (Real x : {1e-9L, -1e-9L, 1e-12L, 3e-15L}) {
+        for (int n : {-1, -2, -3}) {
+            Complex out;
+            ASSERT_TRUE(IntegerPower(false, Complex(x), n, out));
+            EXPECT_TRUE(NearComplex(out, Complex(std::pow(x, static_cast<Real>(n))), 1e-17L)) << n;
+            // Complex mode bounds the powers by PINF.
+            const bool inRange = std::pow(std::fabs(x), static_cast<Real>(n)) <= kPinf;
+            ASSERT_EQ(IntegerPower(true, Complex(x), n, out), inRange) << n;
+            if (inRange) {
+                EXPECT_TRUE(NearComplex(out, Complex(std::pow(x, static_cast<Real>(n))), 1e-17L)) << n;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// The real rules written the plain way, to hold the primitives' shortcuts against.
+bool ReferenceMul(Real a, Real b, Real& out) {
+    const Real fa = std::fabs(a), fb = std::fabs(b);
+    if (fa > kBig && fb > kBig) return false;
+    if (fa < kSmall && fb < kSmall) {
+        out = 0;
+        return true;
+    }
+    out = std::fmax(-kBig, std::fmin(kBig, a * b));
+    return true;
+}
+
+bool ReferenceDiv(Real a, Real b, Real& out, int& sign) {
+    sign = ((a < 0) == (b < 0)) ? 1 : -1;
+    if (std::fabs(a) > kBig || std::fabs(b) < kSmall) return false;
+    const Real q = a / b;
+    out = std::fabs(q) > kBig ? sign * kBig : (std::fabs(q) < kSmall ? 0 : q);
+    return true;
+}
+
+TEST(RealArithmetic, PrimitivesFollowTheRulesAcrossTheBounds) {
+    // Operands drawn around 0, 1, SMALL, sqrt(SMALL), BIG and sqrt(BIG), both signs.
+    std::mt19937_64 rng(4242);
+    std::uniform_real_distribution<double> unit(0.5, 2.0);
+    const Real scales[] = {0, 1, kSmall, std::sqrt(kSmall), kBig, std::sqrt(kBig), 2 * kBig, kSmall * kSmall, 1e-300L};
+    for (int round = 0; round < 200000; ++round) {
+        const Real a = scales[rng() % std::size(scales)] * static_cast<Real>(unit(rng)) * (rng() % 2 ? 1 : -1);
+        const Real b = scales[rng() % std::size(scales)] * static_cast<Real>(unit(rng)) * (rng() % 2 ? 1 : -1);
+        Real got = -7, want = -7;
+        ASSERT_EQ(RealMul(a, b, got), ReferenceMul(a, b, want));
+        ASSERT_EQ(got, want) << static_cast<double>(a) << " * " << static_cast<double>(b);
+        int gotSign = 0, wantSign = 0;
+        got = want = -7;
+        ASSERT_EQ(RealDiv(a, b, got, gotSign), ReferenceDiv(a, b, want, wantSign));
+        ASSERT_EQ(got, want) << static_cast<double>(a) << " / " << static_cast<double>(b);
+        ASSERT_EQ(gotSign, wantSign);
+    }
 }
 
 }  // namespace

@@ -326,3 +326,44 @@ TEST(EvaluateStore, StartValuesAndBackup) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST(EvaluateMends, ComplexQuotientsByTinyDivisorsAndLargeImaginaryArguments) {
+    FormulaTranslator ft;
+    ft.SetComplexMode(true);
+    const auto q = ValueAt(ft, "1/(0.000000001)");
+    ASSERT_TRUE(q);
+    EXPECT_TRUE(NearComplex(*q, Complex(1e9L), 1e-17L));
+    struct Row {
+        const char* text;
+        Complex expected;
+    };
+    // Beyond |Im z| of about 18.4 the quotients inside these functions have divisors below 1e-8.
+    const Row rows[] = {
+        {"cos(20i)", Complex(std::cosh(20.0L))},
+        {"cos(-25i)", Complex(std::cosh(25.0L))},
+        {"sin(20i)", Complex(0, std::sinh(20.0L))},
+        {"cosh(20i)", Complex(std::cos(20.0L))},
+        {"tan(20i)", Complex(0, std::tanh(20.0L))},
+    };
+    for (const Row& row : rows) {
+        const auto v = ValueAt(ft, row.text);
+        ASSERT_TRUE(v) << row.text;
+        EXPECT_TRUE(NearComplex(*v, row.expected, 1e-15L)) << row.text;
+    }
+}
+
+TEST(EvaluateMends, RealPowersWithVariableNegativeExponentOfTinyBases) {
+    FormulaTranslator ft;
+    ft.SetVariable(op::kLetterA - op::kAt, -3);
+    for (Real x : {1e-9L, -2e-9L, 5e-12L}) {
+        const auto v = ValueAt(ft, "x^a", x);
+        ASSERT_TRUE(v);
+        EXPECT_TRUE(NearReal(v->re, 1 / (x * x * x), 1e-17L)) << static_cast<double>(x);
+    }
+}
+
+}  // namespace
+}  // namespace zv

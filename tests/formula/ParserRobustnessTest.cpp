@@ -77,6 +77,38 @@ TEST(ParserRobustness, LongLoopsDoNotHoldUpTheParse) {
     EXPECT_EQ(test::ValueAt(ft, "sum(1,n,1,3000000)")->re, 3000000);
 }
 
+TEST(ParserRobustness, LoopWorkOfTheParseIsCountedInNodes) {
+    // The bound counts node evaluations, so a long iteration of a large body
+    // stops as early as a long sum of a small one, and nothing is simplified.
+    std::string power = "x";
+    for (int i = 1; i < 20; ++i) power += "*x";
+    const std::string texts[] = {
+        "iter(2000000000," + power + ")",
+        "sum(" + power + ",n,1,2000000000)",
+        "prod(1+" + power + "/n^2,n,1,2000000000)",
+        "iter(2000000000,iter(2000000000,x+1))",
+        "sum(sum(k*n,k,1,100000),n,1,100000)",
+        "2*3+iter(2000000000,x*x-1)",
+    };
+    FormulaTranslator ft;
+    for (const std::string& text : texts) {
+        Tree tree;
+        ASSERT_EQ(ft.ParseFormula(text, tree), 0) << text;
+        EXPECT_GT(ft.LastSimplifyWork(), FormulaTranslator::kSimplifyWorkLimit) << text;
+        EXPECT_LE(ft.LastSimplifyWork(), FormulaTranslator::kSimplifyWorkLimit + 200) << text;
+        // The constant factor stays unfolded: the test evaluation never finished.
+        if (text.starts_with("2*3")) {
+            EXPECT_NE(test::Show(tree.get()).find("(* 2 3)"), std::string::npos) << test::Show(tree.get());
+        }
+    }
+    // A short loop is simplified as before, its work counted the same way.
+    Tree tree;
+    ASSERT_EQ(ft.ParseFormula("sum(n*x,n,1,10)+2*3", tree), 0);
+    EXPECT_GT(ft.LastSimplifyWork(), 0);
+    EXPECT_LE(ft.LastSimplifyWork(), 3 * 10 * 4);  // the test evaluations, then the folding
+    EXPECT_EQ(test::Show(tree.get()).find("(* 2 3)"), std::string::npos) << test::Show(tree.get());
+}
+
 TEST(ParserRobustness, RandomTextAndDamagedDefinitions) {
     FormulaTranslator ft;
     // Definitions as a damaged document could hold them.
