@@ -1,12 +1,69 @@
 #include "layers/windows/TFileMsgWin.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "app/TPlotFrame.h"
 #include "app/WindowKinds.h"
+#include "dialogs/HelpText.h"
+#include "dialogs/InputDialogs.h"
+#include "dialogs/MessageDialogs.h"
+#include "layers/windows/ProtectionDialogs.h"
+#include "platform/Dialog.h"
+#include "platform/FileDialog.h"
+#include "resources/Resources.h"
 
 namespace zv {
 
+namespace {
+
+constexpr int kSaveChangesText = 1;  // "guardar cambios en "
+constexpr int kCaution = 2;          // "cuidado!"
+constexpr int kOverwrite = 13;       // "sobreescribir este archivo?"
+constexpr int kAuthorCaption = 95;
+constexpr int kHelpTitle = 297;
+constexpr int kHelpLimit = 64010;
+
+platform::Window* ParentOf(const LaunchValues& launch, platform::Window* parent) {
+    if (parent) return parent;
+    return launch.owner;
+}
+
+std::string FilePart(const std::string& path) {
+    const std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::u8path(path), ec);
+}
+
+}  // namespace
+
+// The read-only text window in which a graph window shows its help topics;
+// it belongs to the graph window and goes with it.
+class HelpTextView final : public platform::Window {
+public:
+    explicit HelpTextView(TFileMsgWin* owner) : platform::Window(owner, res::String(kHelpTitle)), owner_(owner) {}
+
+protected:
+    void SetupWindow() override {
+        UseTextClient();
+        SetClientReadOnly(true);
+        SetClientTextLimit(kHelpLimit);
+    }
+    void OnDestroy() override {
+        if (owner_->helpWindow_ == this) owner_->helpWindow_ = nullptr;
+    }
+
+private:
+    TFileMsgWin* owner_;
+};
+
 TFileMsgWin::TFileMsgWin(const LaunchValues& launch, platform::Window* parent)
-    : platform::Window(parent, launch.title),
-      parent_(parent),
+    : platform::Window(ParentOf(launch, parent), launch.title),
+      parent_(ParentOf(launch, parent)),
       launchTitle_(launch.title),
       startupDocument_(launch.startupDocument),
       openLast_(launch.openLast) {
@@ -15,30 +72,269 @@ TFileMsgWin::TFileMsgWin(const LaunchValues& launch, platform::Window* parent)
 
 TFileMsgWin::~TFileMsgWin() = default;
 
-std::string TFileMsgWin::FileName() const { return files_.path; }
+std::string TFileMsgWin::FileName() const { return FilePart(files_.path); }
+
 void TFileMsgWin::SetHelpTopic(int k, const std::string& name) {
     if (k >= 0 && k < kHelpTopicCount) helpTopics_[static_cast<std::size_t>(k)] = name;
 }
-const std::string& TFileMsgWin::HelpTopic(int k) const { return helpTopics_[static_cast<std::size_t>(k)]; }
-platform::Window* TFileMsgWin::HelpWindow() const { return nullptr; }
-void TFileMsgWin::SetProtection(const WindowProtection& protection) { protection_ = protection; authorised_ = false; }
-bool TFileMsgWin::Permitted(uint16_t) { return true; }
-bool TFileMsgWin::Save() { return false; }
-ErrorCode TFileMsgWin::OpenDocumentPath(const std::string&) { return err::kOk; }
-ErrorCode TFileMsgWin::OpenStartupDocument() { return err::kNoSePuedeAbrir; }
-void TFileMsgWin::SetTitle(bool) {}
+
+const std::string& TFileMsgWin::HelpTopic(int k) const {
+    static const std::string none;
+    return k >= 0 && k < kHelpTopicCount ? helpTopics_[static_cast<std::size_t>(k)] : none;
+}
+
+platform::Window* TFileMsgWin::HelpWindow() const { return helpWindow_; }
+
+// ---------------------------------------------------------------- protection
+
+void TFileMsgWin::SetProtection(const WindowProtection& protection) {
+    protection_ = protection;
+    authorised_ = false;
+    SetTitle();
+}
+
+bool TFileMsgWin::Permitted(uint16_t bits) {
+    if (authorised_ || protection_.mask == 0 || (protection_.mask & bits) == 0) return true;
+    std::string typed;
+    TGenDlg ask(this, "ASKPW", static_cast<int>(kProtectionTextLength) + 1, {&typed});
+    if (ask.Execute() != kIdOk) return false;
+    if (!typed.empty() && typed == protection_.password) {
+        authorised_ = true;
+        return true;
+    }
+    ShowErrorCode(err::kSinAutorizacion);
+    return false;
+}
+
+void TFileMsgWin::ProtectionCommand() {
+    if (!Permitted(perm::kAnyProtection)) return;
+    WindowProtection edited = protection_;
+    TSetPwDlg dialog(this, edited);
+    const int answer = dialog.Execute();
+    if (answer != kIdOk && answer != TSetPwDlg::kRemove) return;
+    protection_ = edited;
+    ShowErrorCode(protection_.mask != 0 ? err::kProtegido : err::kSinProteccion);
+    authorised_ = true;
+    changed_ = true;
+    SetTitle();
+}
+
+void TFileMsgWin::AuthorCommand() {
+    const auto& lines = protection_.authorLines;
+    platform::MessageBox(this, res::String(kAuthorCaption),
+                         lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n" + lines[3]);
+}
+
+// ---------------------------------------------------------------- title
+
+void TFileMsgWin::SetTitle(bool saving) {
+    if (saving) {
+        SetCaption(res::String(kSaveChangesText) + " " + FilePart(savingPath_.empty() ? files_.path : savingPath_));
+        return;
+    }
+    SetCaption(FileName() + titleSuffix_ + (protection_.mask != 0 ? "+" : ""));
+}
+
+// ---------------------------------------------------------------- questions
+
+int TFileMsgWin::AskYesNoCancel(const std::string& caption, const std::string& text) {
+    return MessageDialog(this, caption, text, MsgButtons::YesNoCancel);
+}
+
+void TFileMsgWin::ShowErrorCode(ErrorCode code) { ShowError(this, code); }
+
+void TFileMsgWin::ShowMessage(const std::string& caption, const std::string& text) {
+    MessageDialog(this, caption, text, MsgButtons::Ok);
+}
+
+bool TFileMsgWin::MayClose() {
+    if (!changed_) return true;
+    const int answer = AskYesNoCancel(res::String(kCaution), res::String(kSaveChangesText) + FileName() + "?");
+    if (answer == kIdYes) return Permitted(perm::kSave) && Save();
+    if (answer == kIdNo) {
+        changed_ = false;
+        return true;
+    }
+    return false;
+}
+
+bool TFileMsgWin::CanClose() {
+    if (!MayClose()) return false;
+    return platform::Window::CanClose();
+}
+
+// ---------------------------------------------------------------- save
+
+bool TFileMsgWin::ChooseSavePath(std::string& chosen) {
+    platform::FileDialogRequest request;
+    request.filter = files_.filter;
+    request.defaultExt = files_.defaultExt;
+    request.fileName = files_.path;
+    chosen = platform::SaveFileDialog(this, request);
+    if (chosen.empty()) return false;
+    if (FileExists(chosen) && AskYesNoCancel(res::String(kCaution), res::String(kOverwrite)) != kIdYes) return false;
+    return true;
+}
+
+bool TFileMsgWin::Save() {
+    std::string target = files_.path;
+    if (!named_ && !ChooseSavePath(target)) return false;
+    savingPath_ = target;
+    SetTitle(true);
+    UpdateWindow();
+    const bool written = WriteDocument(target);
+    savingPath_.clear();
+    if (!written) {
+        SetTitle();
+        ShowErrorCode(err::kNoSePuedeGuardar);
+        return false;
+    }
+    files_.path = target;
+    lastDocument_ = target;
+    named_ = true;
+    MarkSaved();
+    SetTitle();
+    AfterSave();
+    return true;
+}
+
+void TFileMsgWin::SaveCommand() {
+    if (HasContentsToSave()) {
+        if (Permitted(perm::kSave) || !named_) Save();
+        return;
+    }
+    if (!named_) Save();
+}
+
+void TFileMsgWin::SaveAsCommand() {
+    if (!Permitted(perm::kSave)) return;
+    // Unnamed for the save dialog; a cancelled or failed save keeps the name.
+    const bool wasNamed = named_;
+    named_ = false;
+    if (!Save()) named_ = wasNamed;
+}
+
+// ---------------------------------------------------------------- open and new
+
 ErrorCode TFileMsgWin::ReadDocument(const std::string&) { return err::kOk; }
 bool TFileMsgWin::WriteDocument(const std::string&) { return false; }
-bool TFileMsgWin::MayClose() { return true; }
 ErrorCode TFileMsgWin::OpenDocument(const std::string& path) { return ReadDocument(path); }
-void TFileMsgWin::SetupWindow() {}
-bool TFileMsgWin::HandlesCommand(int id) const { return platform::Window::HandlesCommand(id); }
-void TFileMsgWin::OnCommand(int id) { platform::Window::OnCommand(id); }
-void TFileMsgWin::OnCommandEnable(int id, platform::CommandState& state) { platform::Window::OnCommandEnable(id, state); }
-bool TFileMsgWin::CanClose() { return platform::Window::CanClose(); }
-void TFileMsgWin::OnDestroy() {}
-int TFileMsgWin::AskYesNoCancel(const std::string&, const std::string&) { return 2; }
-void TFileMsgWin::ShowErrorCode(ErrorCode) {}
-void TFileMsgWin::ShowMessage(const std::string&, const std::string&) {}
+
+ErrorCode TFileMsgWin::OpenDocumentPath(const std::string& path) {
+    if (const ErrorCode code = OpenDocument(path); code != err::kOk) return code;
+    files_.path = path;
+    lastDocument_ = path;
+    named_ = true;
+    changed_ = false;
+    authorised_ = false;
+    SetTitle();
+    return err::kOk;
+}
+
+void TFileMsgWin::OpenCommand() {
+    if (!MayClose()) return;
+    platform::FileDialogRequest request;
+    request.filter = files_.filter;
+    request.defaultExt = files_.defaultExt;
+    request.fileName = named_ ? files_.path : std::string();
+    const std::string chosen = platform::OpenFileDialog(this, request);
+    if (!chosen.empty()) {
+        if (const ErrorCode code = OpenDocumentPath(chosen); code > 0) ShowErrorCode(code);
+    }
+    SetTitle();
+}
+
+ErrorCode TFileMsgWin::OpenStartupDocument() {
+    if (!startupDocument_.empty()) {
+        const ErrorCode code = OpenDocumentPath(startupDocument_);
+        if (code == err::kOk) return code;
+        ShowErrorCode(code);
+    }
+    if (openLast_ && !lastDocument_.empty() && OpenDocumentPath(lastDocument_) == err::kOk) return err::kOk;
+    return err::kNoSePuedeAbrir;
+}
+
+void TFileMsgWin::NewCommand() {
+    if (!MayClose()) return;
+    ClearDocument();
+    files_.path = launchTitle_;
+    named_ = false;
+    changed_ = false;
+    protection_ = {};
+    authorised_ = false;
+    SetTitle();
+}
+
+// ---------------------------------------------------------------- help
+
+void TFileMsgWin::ShowHelpTopic(int k) {
+    std::string text;
+    if (const ErrorCode code = LoadHelpText(HelpTopic(k), text); code != err::kOk) {
+        ShowErrorCode(code);
+        return;
+    }
+    if (!helpWindow_) {
+        auto* window = new HelpTextView(this);
+        if (!window->Create()) {
+            delete window;
+            return;
+        }
+        window->MoveWindow(WindowRect().left + 40, WindowRect().top + 40, 560, 420);
+        helpWindow_ = window;
+    }
+    helpWindow_->SetClientText(text);
+    helpWindow_->Show();
+    helpWindow_->BringToFront();
+    helpWindow_->ScrollClientToTop();
+}
+
+// ---------------------------------------------------------------- commands
+
+void TFileMsgWin::SetupWindow() {
+    platform::Window::SetupWindow();
+    SetTitle();
+}
+
+bool TFileMsgWin::HandlesCommand(int id) const {
+    switch (id) {
+        case kCmdSave:
+        case kCmdSaveAs:
+        case kCmdOpen:
+        case kCmdNew:
+        case kCmdProtection: return SupportsDocuments();
+        case kCmdAuthor: return true;
+        default: break;
+    }
+    if (id >= kCmdFirstHelp && id < kCmdFirstHelp + kHelpTopicCount) return !HelpTopic(id - kCmdFirstHelp).empty();
+    return platform::Window::HandlesCommand(id);
+}
+
+void TFileMsgWin::OnCommandEnable(int id, platform::CommandState& state) {
+    if (id == kCmdAuthor) state.enabled = state.enabled && (protection_.mask & perm::kShowAuthor) != 0;
+    if (id == kCmdSaveAs) state.enabled = state.enabled && CanSaveAs();
+    platform::Window::OnCommandEnable(id, state);
+}
+
+void TFileMsgWin::OnCommand(int id) {
+    switch (id) {
+        case kCmdSave: SaveCommand(); return;
+        case kCmdSaveAs: SaveAsCommand(); return;
+        case kCmdOpen: OpenCommand(); return;
+        case kCmdNew: NewCommand(); return;
+        case kCmdProtection: ProtectionCommand(); return;
+        case kCmdAuthor:
+            if (protection_.mask & perm::kShowAuthor) AuthorCommand();
+            return;
+        default: break;
+    }
+    if (id >= kCmdFirstHelp && id < kCmdFirstHelp + kHelpTopicCount) {
+        ShowHelpTopic(id - kCmdFirstHelp);
+        return;
+    }
+    platform::Window::OnCommand(id);
+}
+
+// The platform hands the activation back to the owner by itself.
+void TFileMsgWin::OnDestroy() { platform::Window::OnDestroy(); }
 
 }  // namespace zv

@@ -146,7 +146,7 @@ private:
     void ProtectionCommand();
     void AuthorCommand();
     void ShowHelpTopic(int k);
-    bool ChooseSavePath();
+    bool ChooseSavePath(std::string& chosen);
 
     platform::Window* parent_ = nullptr;
     std::string launchTitle_;
@@ -157,6 +157,7 @@ private:
     bool changed_ = false;
     std::string lastDocument_;
     std::string titleSuffix_;
+    std::string savingPath_;  // the target shown while saving
     std::array<std::string, kHelpTopicCount> helpTopics_;
     WindowProtection protection_;
     bool authorised_ = false;

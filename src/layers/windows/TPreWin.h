@@ -2,7 +2,10 @@
 // The background layer: the window's colour table and colour roles, the
 // colour of the background, the colour window that picks a role's colour,
 // and the pens everything is drawn with.
+#include <cstdint>
 #include <string>
+
+#include "base/Real.h"
 
 #include "layers/ColourTable.h"
 #include "layers/Pen.h"
@@ -53,6 +56,13 @@ public:
 
     void GatherState(WindowState& state) const override;
     void ApplyState(const WindowState& state) override;
+
+    // Reads a number typed into a dialog of the window: a plain decimal
+    // here; the formula layer reads formulas.
+    virtual ErrorCode ReadNumber(const std::string& text, Real& value);
+    // A whole number in [minimum, maximum] read that way: errors of the
+    // reading, 17 out of range; value unchanged on error.
+    ErrorCode ReadInteger(const std::string& text, int32_t minimum, int32_t maximum, int32_t& value);
 
 protected:
     // A role now points at another entry (notification as the role says).

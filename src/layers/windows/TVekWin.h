@@ -25,6 +25,12 @@ struct LinePenWidths {
     friend bool operator==(const LinePenWidths&, const LinePenWidths&) = default;
 };
 
+// A stored placement as a window may take it: one that starts left of or
+// above the screen, is smaller than 120 x 72 or reaches past the screen's
+// edges gives way to the built-in placement.
+WindowPlacement CheckedPlacement(const WindowPlacement& stored, int screenWidth, int screenHeight,
+                                 int captionPlusMenuHeight, RandomSource& random);
+
 class TVekWin : public TPreWin {
 public:
     static constexpr int kCmdAxisPenScreen = 100;
@@ -92,6 +98,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool ClosedByItself() const;
     void DecimalsCommand();
     void PenWidthCommand(int id);
     void ReadDefaultsFile();
