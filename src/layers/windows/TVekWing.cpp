@@ -91,8 +91,6 @@ void TVekWing::ResetView() {
 
 WorldPoint TVekWing::PixelToWorld(int px, int py) const { return Map().ToWorld(px, py); }
 
-ErrorCode TVekWing::ReadNumber(const std::string& text, Real& value) { return ReadPlainNumber(text, value); }
-
 void TVekWing::ToggleAxes() {
     axes_.axesShown = !axes_.axesShown;
     AxesChanged();

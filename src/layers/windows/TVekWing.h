@@ -62,8 +62,6 @@ public:
     virtual void SetCornerView(Real x, Real y, Real halfWidth, Real halfHeight, bool corners);
     virtual void ResetView();
     virtual WorldPoint PixelToWorld(int px, int py) const;
-    // Reads a number typed into a dialog; the formula layer evaluates it.
-    virtual ErrorCode ReadNumber(const std::string& text, Real& value);
     virtual void ToggleAxes();
     virtual void Pan(Real fractionOfWidth, Real fractionOfHeight);
     // "aplicar" of the view dialog with the numbers read: the corners, or
