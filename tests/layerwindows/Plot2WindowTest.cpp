@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -352,6 +353,88 @@ TEST_F(Plot2Window, TogglesFollowTheirMenuChecks) {
         w.RefreshMenu();
         EXPECT_NE(MenuChecked(w.MenuBar(), command), before);
     }
+}
+
+// ---- the defaults file ----
+
+TEST_F(Plot2Window, SettingsOutliveTheWindowInItsDefaultsFile) {
+    TPlot2Win& w = Make(true);
+    ASSERT_TRUE(w.Command(320));
+    TGridDlg* d = w.GridDialog();
+    d->Check(TGridDlg::kArrows, true);
+    d->Check(TGridDlg::kNumbersX, true);
+    d->Check(TGridDlg::kPiY, true);
+    d->SetText(TGridDlg::kXDecimals, "3");
+    d->SetText(TGridDlg::kXFrequency, "2");
+    d->Check(TGridDlg::kDotted, true);
+    d->PressButton(TGridDlg::kApply);
+    ASSERT_TRUE(w.Command(110));
+    script_.OnDialog("ONEINPUT", [](platform::Dialog& dlg) {
+        dlg.SetText(211, "1.5");
+        return 1;
+    });
+    ASSERT_TRUE(w.Command(108));
+    w.SetCornerView(0, 0, 2, 3, true);
+    const AxesSettings kept = w.Axes();
+    script_.AnswerMessageBox(7);  // do not save the changes
+    ASSERT_TRUE(w.CloseWindow());
+    win_ = nullptr;
+    ASSERT_TRUE(fs::exists(home_ / "zentavo" / "zv2.ini"));
+
+    TPlot2Win& next = Make(true);
+    const AxesSettings& s = next.Axes();
+    EXPECT_TRUE(s.arrows);
+    EXPECT_TRUE(s.solidArrows);
+    EXPECT_EQ(s.labelFlags, kept.labelFlags);
+    EXPECT_TRUE(s.y.piLabels);
+    EXPECT_EQ(s.x.decimals, 3);
+    EXPECT_EQ(s.x.frequency, 2);
+    EXPECT_EQ(s.gridFlags, kept.gridFlags);
+    EXPECT_EQ(next.ViewState().ZoomFactor(), 1.5L);
+    EXPECT_TRUE(next.Map().View().cornersMode);
+    EXPECT_NEAR(static_cast<double>(next.ViewState().PanFraction()), 0.01, 1e-15);
+}
+
+TEST_F(Plot2Window, WithoutTheDefaultsFileTheBuiltInSettingsHold) {
+    TPlot2Win& w = Make(true);
+    w.Command(110);
+    script_.AnswerMessageBox(7);
+    ASSERT_TRUE(w.CloseWindow());
+    win_ = nullptr;
+    TPlot2Win& fresh = Make(false);
+    EXPECT_FALSE(fresh.Axes().solidArrows);
+}
+
+// ---- drawing details ----
+
+TEST_F(Plot2Window, NumbersOnTheXAxisAreDrawnBelowIt) {
+    TPlot2Win& w = Make();
+    const platform::Image& bare = Picture();
+    const int row = w.Map().PixelY(0).pixel;
+    const int tick = w.Map().PixelX(2).pixel;
+    auto inkBelow = [&](const platform::Image& img) {
+        int n = 0;
+        for (int y = row + 6; y < row + 26; ++y)
+            for (int x = tick - 12; x <= tick + 12; ++x) n += img.Pixel(x, y) == kAxisColour;
+        return n;
+    };
+    const int before = inkBelow(bare);
+    ASSERT_TRUE(w.Command(320));
+    w.GridDialog()->Check(TGridDlg::kNumbersX, true);
+    w.GridDialog()->PressButton(TGridDlg::kApply);
+    EXPECT_GT(inkBelow(Picture()), before + 5);
+}
+
+TEST_F(Plot2Window, ATinyClientAreaKeepsTheLastView) {
+    TPlot2Win& w = Make();
+    Picture();
+    const ViewRect before = w.Map().View();
+    w.MoveWindow(10, 10, 1, 1);
+    Picture();
+    w.Command(107);
+    EXPECT_TRUE(std::isfinite(static_cast<double>(w.Map().PixelSizeX())));
+    EXPECT_GT(w.Map().Image().width, 1);
+    EXPECT_EQ(w.Map().View().centreX, before.centreX);
 }
 
 }  // namespace
