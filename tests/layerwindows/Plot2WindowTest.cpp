@@ -13,6 +13,7 @@
 #include "platform/Application.h"
 #include "platform/Dialog.h"
 #include "platform/TestScript.h"
+#include "resources/Resources.h"
 
 namespace {
 
@@ -143,6 +144,19 @@ TEST_F(Plot2Window, PageUpZoomsInAroundTheCentreAndLastViewReturns) {
     ASSERT_TRUE(w.Command(111));
     EXPECT_EQ(w.Map().View().halfWidth, before.halfWidth);
     EXPECT_FALSE(w.ViewState().CanGoBack());
+}
+
+TEST_F(Plot2Window, PageKeysAndArrowsReachTheViewThroughTheAccelerators) {
+    TPlot2Win& w = Make();
+    const Real half = w.Map().View().halfWidth;
+    w.SendKey(res::key::kPageUp);
+    EXPECT_LT(w.Map().View().halfWidth, half);
+    w.SendKey(res::key::kPageDown);
+    EXPECT_NEAR(static_cast<double>(w.Map().View().halfWidth), static_cast<double>(half), 1e-12);
+    w.SendKey(res::key::kRight);
+    EXPECT_GT(w.Map().View().centreX, 0);
+    w.SendKey('V', platform::kCtrl);
+    EXPECT_NE(w.ViewDialog(), nullptr);
 }
 
 TEST_F(Plot2Window, ArrowKeysPanByTheFractionOfTheView) {
@@ -374,6 +388,11 @@ TEST_F(Plot2Window, SettingsOutliveTheWindowInItsDefaultsFile) {
         return 1;
     });
     ASSERT_TRUE(w.Command(108));
+    script_.OnDialog("ONEINPUT", [](platform::Dialog& dlg) {
+        dlg.SetText(211, "3");
+        return 1;
+    });
+    ASSERT_TRUE(w.Command(100));
     w.SetCornerView(0, 0, 2, 3, true);
     const AxesSettings kept = w.Axes();
     script_.AnswerMessageBox(7);  // do not save the changes
@@ -393,6 +412,7 @@ TEST_F(Plot2Window, SettingsOutliveTheWindowInItsDefaultsFile) {
     EXPECT_EQ(next.ViewState().ZoomFactor(), 1.5L);
     EXPECT_TRUE(next.Map().View().cornersMode);
     EXPECT_NEAR(static_cast<double>(next.ViewState().PanFraction()), 0.01, 1e-15);
+    EXPECT_EQ(next.PenWidths().axisScreen, 3);
 }
 
 TEST_F(Plot2Window, WithoutTheDefaultsFileTheBuiltInSettingsHold) {

@@ -217,6 +217,13 @@ void TVekWing::PackSlots(SlotArrays& slots) const {
     slots.C[14] = s.piChar;
     slots.C[16] = Flag(view_.View().cornersMode);
     slots.C[17] = Flag(s.solidArrows);
+    // The pen widths live in the layer below; the axes and grid are what
+    // they are for, so they are remembered here.
+    const LinePenWidths& pens = PenWidths();
+    slots.B[1] = pens.axisPrinter;
+    slots.C[8] = pens.gridScreen;
+    slots.C[9] = pens.gridPrinter;
+    slots.C[12] = pens.axisScreen;
     slots.E[1] = view_.ZoomFactor();
     slots.E[7] = view_.PanFraction() - kPanSlotOffset;
 }
@@ -244,6 +251,12 @@ void TVekWing::UnpackSlots(const SlotArrays& slots) {
     s.piChar = static_cast<uint8_t>(inRange(slots.C[14], 33, 255) ? slots.C[14] : 112);
     s.solidArrows = slots.C[17] != 0;
     RepairAxesSettings(s);
+
+    LinePenWidths& pens = PenWidthsRef();
+    pens.axisPrinter = slots.B[1] > 0 ? slots.B[1] : 2;
+    pens.gridScreen = slots.C[8] > 0 ? slots.C[8] : 1;
+    pens.gridPrinter = slots.C[9] > 0 ? slots.C[9] : 2;
+    pens.axisScreen = slots.C[12] > 0 ? slots.C[12] : 1;
 
     ViewRect v = view_.View();
     v.cornersMode = slots.C[16] != 0;
