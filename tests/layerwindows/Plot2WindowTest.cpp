@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "app/WindowKinds.h"
 #include "layers/ColourTable.h"
+#include "layers/FontRoles.h"
 #include "platform/Application.h"
 #include "platform/Dialog.h"
 #include "platform/TestScript.h"
@@ -455,6 +457,48 @@ TEST_F(Plot2Window, ATinyClientAreaKeepsTheLastView) {
     EXPECT_TRUE(std::isfinite(static_cast<double>(w.Map().PixelSizeX())));
     EXPECT_GT(w.Map().Image().width, 1);
     EXPECT_EQ(w.Map().View().centreX, before.centreX);
+}
+
+TEST_F(Plot2Window, PiLabelsAreWrittenInTheSymbolSet) {
+    TPlot2Win& w = Make();
+    ASSERT_TRUE(w.Command(320));
+    TGridDlg* d = w.GridDialog();
+    d->Check(TGridDlg::kNumbersX, true);
+    d->Check(TGridDlg::kPiX, true);
+    d->SetText(TGridDlg::kXInterval, "pi/2");
+    d->PressButton(TGridDlg::kApply);
+    ASSERT_EQ(w.Fonts()[TVekWing::kLabelFontRole].record.charSet, kSymbolCharSet);
+    // The label under the tick at pi/2 ("p/2") as drawn now, and again with
+    // the same font taken from the ordinary character set.
+    const int row = w.Map().PixelY(0).pixel;
+    const int tick = w.Map().PixelX(std::numbers::pi_v<Real> / 2).pixel;
+    auto label = [&](const platform::Image& img) {
+        std::vector<platform::ColorRef> px;
+        for (int y = row + 6; y < row + 30; ++y)
+            for (int x = tick - 20; x <= tick + 20; ++x) px.push_back(img.Pixel(x, y));
+        return px;
+    };
+    const auto symbol = label(Picture());
+    w.FontRoleRef(TVekWing::kLabelFontRole).record.charSet = kDefaultCharSet;
+    w.InvalidateBase();
+    const auto plain = label(Picture());
+    EXPECT_NE(symbol, plain);
+}
+
+TEST_F(Plot2Window, TheCentreOnlyViewDialogHidesTheCorners) {
+    TPlot2Win& w = Make();
+    w.SetViewDialogResource("VIEWCEN");
+    ASSERT_TRUE(w.Command(104));
+    TViewDlg* d = w.ViewDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->IsControlShown(TViewDlg::kLeft));
+    EXPECT_TRUE(d->IsControlShown(TViewDlg::kWidth));
+    d->SetText(TViewDlg::kCentreX, "1");
+    d->SetText(TViewDlg::kWidth, "4");
+    d->PressButton(TViewDlg::kApply);
+    EXPECT_EQ(w.Map().View().centreX, 1);
+    EXPECT_EQ(w.Map().View().halfWidth, 2);
+    EXPECT_FALSE(w.Map().View().cornersMode);
 }
 
 }  // namespace
