@@ -1,8 +1,9 @@
 #include "cli/Cli.h"
 
-#include <functional>
-#include <map>
 #include <ostream>
+#include <string_view>
+
+#include "cli/Commands.h"
 
 namespace zv::cli {
 
@@ -11,7 +12,30 @@ namespace {
 const char* const kUsage =
     "usage: zentavo-cli COMMAND [ARGUMENTS]\n"
     "  --version            print the version\n"
-    "  --help               print this text\n";
+    "  --help               print this text\n"
+    "  eval [--complex] [--set LETTER=VALUE]... FORMULA\n"
+    "                       print the value of FORMULA (\"RE IM\" in complex mode,\n"
+    "                       \"undefined\" where it has none); LETTER is @ or A-Z,\n"
+    "                       VALUE a formula such as pi/2; FORMULA is the last\n"
+    "                       argument, taken as it stands\n"
+    "  diff [--complex] [--var LETTER] [--set LETTER=VALUE]... FORMULA\n"
+    "                       print the value of the derivative of FORMULA with\n"
+    "                       respect to LETTER (default X)\n"
+    "  bench-eval [--seconds S] FORMULA...\n"
+    "                       evaluate each FORMULA while x sweeps [-5, 5] as a\n"
+    "                       curve is drawn, for S seconds (default 1); print\n"
+    "                       FORMULA<TAB>EVALUATIONS_PER_SECOND\n";
+
+struct SubCommand {
+    std::string_view name;
+    int (*run)(const Args&, std::ostream&, std::ostream&);
+};
+
+constexpr SubCommand kCommands[] = {
+    {"eval", EvalCommand},
+    {"diff", DiffCommand},
+    {"bench-eval", BenchEvalCommand},
+};
 
 }  // namespace
 
@@ -24,6 +48,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         out << "zentavo-cli " << ZV_VERSION << "\n";
         return 0;
     }
+    for (const SubCommand& command : kCommands)
+        if (args[0] == command.name) return command.run(Args(args.begin() + 1, args.end()), out, err);
     err << "unknown command: " << args[0] << "\n" << kUsage;
     return 2;
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QString>
@@ -21,6 +22,7 @@ namespace {
 
 Application* g_app = nullptr;
 Window* g_mainWindow = nullptr;
+QEventLoop* g_runLoop = nullptr;
 
 // A hand-over on the wire: 4-byte little-endian length, then the path bytes.
 // The receiver answers one byte once the path has been handled.
@@ -160,10 +162,20 @@ int Application::Run(Window* mainWindow) {
         mainWindow->Create();
         mainWindow->Show();
     }
-    return QApplication::exec();
+    // Our own loop rather than the application's: ending it leaves no "quit
+    // now" mark behind that would end every later loop at once (tests run
+    // several programs' worth of loops in one process).
+    QEventLoop loop;
+    QEventLoop* outer = g_runLoop;
+    g_runLoop = &loop;
+    int code = loop.exec();
+    g_runLoop = outer;
+    return code;
 }
 
-void Application::Quit(int exitCode) { QCoreApplication::exit(exitCode); }
+void Application::Quit(int exitCode) {
+    if (g_runLoop) g_runLoop->exit(exitCode);
+}
 
 void Application::ProcessEvents() {
     QCoreApplication::sendPostedEvents();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Image.h"
+#include "platform/Picture.h"
 
 namespace zv::platform {
 
@@ -16,5 +17,10 @@ void SetClipboardText(const std::string& text);
 bool ClipboardHasImage();
 std::optional<Image> ClipboardImage();
 void SetClipboardImage(const Image& image);
+
+// An enhanced metafile, offered also as a picture for programs that take no metafiles.
+bool ClipboardHasPicture();
+std::optional<Picture> ClipboardPicture();
+void SetClipboardPicture(const Picture& picture, const Rect& frame, const std::string& description);
 
 }  // namespace zv::platform

@@ -8,8 +8,10 @@
 #include <optional>
 #include <vector>
 
+#include "platform/qt/DcDevice.h"
 #include "platform/qt/FontMap.h"
 #include "platform/qt/ImageImpl.h"
+#include "platform/qt/PictureImpl.h"
 
 namespace zv::platform {
 namespace {
@@ -43,6 +45,10 @@ double AngleDegrees(double cx, double cy, int x, int y) {
 
 struct DC::Impl {
     Image* target = nullptr;
+    Picture::Impl* rec = nullptr;   // recording into a picture
+    QPainter* device = nullptr;     // drawing on a vector device (SVG, PDF)
+    QSize deviceSize;
+    Image scratch;
     PenStyle penStyle = PenStyle::Solid;
     int penWidth = 1;
     ColorRef penColor = 0;
@@ -83,11 +89,29 @@ struct DC::Impl {
         return QBrush(qt::ToQColor(brushColor));
     }
 
+    // Runs f with a painter on the target: a fresh one on the image (so that
+    // copies of the image never share a painter), or the device's.
     template <class F>
-    void Paint(F&& draw, bool usePen = true, bool useBrush = false) {
+    void WithPainter(F&& f) {
+        if (device) {
+            device->save();
+            f(*device);
+            device->restore();
+            return;
+        }
         QImage& image = Q();
         if (image.isNull()) return;
         QPainter p(&image);
+        f(p);
+    }
+
+    template <class F>
+    void Paint(F&& draw, bool usePen = true, bool useBrush = false) {
+        WithPainter([&](QPainter& p) { PaintWith(p, draw, usePen, useBrush); });
+    }
+
+    template <class F>
+    void PaintWith(QPainter& p, F& draw, bool usePen, bool useBrush) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setCompositionMode(ModeOf(rop));
         if (clip) p.setClipRect(*clip);
@@ -97,6 +121,13 @@ struct DC::Impl {
     }
 
     bool InClip(int x, int y) const { return !clip || clip->contains(x, y); }
+
+    // Adds the operation when recording; true then (nothing is drawn).
+    bool Record(OpKind kind, std::vector<int32_t> v, std::string text = {}) {
+        if (!rec) return false;
+        rec->ops.push_back({kind, std::move(v), std::move(text), {}, {}});
+        return true;
+    }
 };
 
 DC::DC(Image& target) : impl_(std::make_unique<Impl>()) {
@@ -106,40 +137,94 @@ DC::DC(Image& target) : impl_(std::make_unique<Impl>()) {
 
 DC::~DC() = default;
 
-int DC::Width() const { return impl_->target->Width(); }
-int DC::Height() const { return impl_->target->Height(); }
+DC::DC(Picture& picture) : impl_(std::make_unique<Impl>()) {
+    impl_->target = &impl_->scratch;
+    impl_->rec = &picture.impl();
+    impl_->qfont = qt::ToQFont(impl_->font);
+}
+
+bool DC::IsRecording() const { return impl_->rec != nullptr; }
+
+int DC::Width() const {
+    if (impl_->rec) return impl_->rec->width;
+    return impl_->device ? impl_->deviceSize.width() : impl_->target->Width();
+}
+int DC::Height() const {
+    if (impl_->rec) return impl_->rec->height;
+    return impl_->device ? impl_->deviceSize.height() : impl_->target->Height();
+}
+
+namespace qt {
+void AttachDevice(DC& dc, QPainter* painter, int width, int height) {
+    DC::Impl& impl = dc.impl();
+    impl.device = painter;
+    impl.deviceSize = QSize(width, height);
+    impl.target = &impl.scratch;
+}
+}  // namespace qt
 Image& DC::Target() { return *impl_->target; }
 
 void DC::SetPen(PenStyle style, int width, ColorRef color) {
+    impl_->Record(OpKind::SetPen, {static_cast<int32_t>(style), width, static_cast<int32_t>(color)});
     impl_->penStyle = style;
     impl_->penWidth = width;
     impl_->penColor = color;
 }
 
 void DC::SetBrush(BrushStyle style, ColorRef color) {
+    impl_->Record(OpKind::SetBrush, {static_cast<int32_t>(style), static_cast<int32_t>(color)});
     impl_->brushStyle = style;
     impl_->brushColor = color;
 }
 
 void DC::SetFont(const LogFont& font) {
+    if (impl_->rec) impl_->rec->ops.push_back({OpKind::SetFont, {}, {}, font, {}});
     impl_->font = font;
     impl_->qfont = qt::ToQFont(font);
 }
 
 const LogFont& DC::Font() const { return impl_->font; }
-void DC::SetTextColor(ColorRef color) { impl_->textColor = color; }
-void DC::SetBkColor(ColorRef color) { impl_->bkColor = color; }
-void DC::SetBkMode(BkMode mode) { impl_->bkMode = mode; }
-void DC::SetTextAlign(unsigned alignBits) { impl_->align = alignBits; }
-void DC::SetRop(RasterOp op) { impl_->rop = op; }
+void DC::SetTextColor(ColorRef color) {
+    impl_->Record(OpKind::SetTextColor, {static_cast<int32_t>(color)});
+    impl_->textColor = color;
+}
+void DC::SetBkColor(ColorRef color) {
+    impl_->Record(OpKind::SetBkColor, {static_cast<int32_t>(color)});
+    impl_->bkColor = color;
+}
+void DC::SetBkMode(BkMode mode) {
+    impl_->Record(OpKind::SetBkMode, {static_cast<int32_t>(mode)});
+    impl_->bkMode = mode;
+}
+void DC::SetTextAlign(unsigned alignBits) {
+    impl_->Record(OpKind::SetTextAlign, {static_cast<int32_t>(alignBits)});
+    impl_->align = alignBits;
+}
+void DC::SetRop(RasterOp op) {
+    impl_->Record(OpKind::SetRop, {static_cast<int32_t>(op)});
+    impl_->rop = op;
+}
 RasterOp DC::Rop() const { return impl_->rop; }
 
-void DC::SetClipRect(const Rect& r) { impl_->clip = QRect(r.left, r.top, r.Width(), r.Height()); }
-void DC::ClearClip() { impl_->clip.reset(); }
+void DC::SetClipRect(const Rect& r) {
+    impl_->Record(OpKind::SetClip, {r.left, r.top, r.right, r.bottom});
+    impl_->clip = QRect(r.left, r.top, r.Width(), r.Height());
+}
+void DC::ClearClip() {
+    impl_->Record(OpKind::ClearClip, {});
+    impl_->clip.reset();
+}
 
-void DC::MoveTo(int x, int y) { impl_->current = {x, y}; }
+void DC::MoveTo(int x, int y) {
+    impl_->Record(OpKind::MoveTo, {x, y});
+    impl_->current = {x, y};
+}
 
 void DC::LineTo(int x, int y) {
+    if (impl_->Record(OpKind::LineTo, {x, y})) {
+        impl_->current = {x, y};
+        return;
+    }
     Point from = impl_->current;
     impl_->Paint([&](QPainter& p) { p.drawLine(from.x, from.y, x, y); });
     impl_->current = {x, y};
@@ -148,6 +233,12 @@ void DC::LineTo(int x, int y) {
 Point DC::CurrentPosition() const { return impl_->current; }
 
 void DC::Polyline(std::span<const Point> points) {
+    if (impl_->rec) {
+        std::vector<int32_t> v;
+        for (const Point& pt : points) v.insert(v.end(), {pt.x, pt.y});
+        impl_->Record(OpKind::Polyline, std::move(v));
+        return;
+    }
     if (points.size() < 2) return;
     QPolygon poly;
     for (const Point& pt : points) poly << QPoint(pt.x, pt.y);
@@ -155,6 +246,12 @@ void DC::Polyline(std::span<const Point> points) {
 }
 
 void DC::Polygon(std::span<const Point> points) {
+    if (impl_->rec) {
+        std::vector<int32_t> v;
+        for (const Point& pt : points) v.insert(v.end(), {pt.x, pt.y});
+        impl_->Record(OpKind::Polygon, std::move(v));
+        return;
+    }
     if (points.size() < 2) return;
     QPolygon poly;
     for (const Point& pt : points) poly << QPoint(pt.x, pt.y);
@@ -162,6 +259,7 @@ void DC::Polygon(std::span<const Point> points) {
 }
 
 void DC::Rectangle(int left, int top, int right, int bottom) {
+    if (impl_->Record(OpKind::Rectangle, {left, top, right, bottom})) return;
     QRect r(left, top, right - left - 1, bottom - top - 1);
     if (r.width() < 0 || r.height() < 0) return;
     if (impl_->penStyle == PenStyle::Null) {
@@ -173,20 +271,22 @@ void DC::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void DC::FillRect(const Rect& rect, ColorRef color) {
-    QImage& image = impl_->Q();
-    if (image.isNull()) return;
-    QPainter p(&image);
-    if (impl_->clip) p.setClipRect(*impl_->clip);
-    p.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), qt::ToQColor(color));
+    if (impl_->Record(OpKind::FillRect, {rect.left, rect.top, rect.right, rect.bottom, static_cast<int32_t>(color)})) return;
+    impl_->WithPainter([&](QPainter& p) {
+        if (impl_->clip) p.setClipRect(*impl_->clip);
+        p.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), qt::ToQColor(color));
+    });
 }
 
 void DC::Ellipse(int left, int top, int right, int bottom) {
+    if (impl_->Record(OpKind::Ellipse, {left, top, right, bottom})) return;
     QRect r(left, top, right - left - 1, bottom - top - 1);
     if (r.width() < 0 || r.height() < 0) return;
     impl_->Paint([&](QPainter& p) { p.drawEllipse(r); }, true, true);
 }
 
 void DC::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
+    if (impl_->Record(OpKind::Arc, {left, top, right, bottom, x1, y1, x2, y2})) return;
     QRect r(left, top, right - left - 1, bottom - top - 1);
     double cx = (left + right) / 2.0;
     double cy = (top + bottom) / 2.0;
@@ -199,14 +299,20 @@ void DC::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, i
 }
 
 void DC::SetPixel(int x, int y, ColorRef color) {
-    if (impl_->InClip(x, y)) impl_->target->SetPixel(x, y, color);
+    if (impl_->Record(OpKind::SetPixel, {x, y, static_cast<int32_t>(color)})) return;
+    if (!impl_->InClip(x, y)) return;
+    if (impl_->device) {
+        impl_->WithPainter([&](QPainter& p) { p.fillRect(QRect(x, y, 1, 1), qt::ToQColor(color)); });
+        return;
+    }
+    impl_->target->SetPixel(x, y, color);
 }
 
 ColorRef DC::GetPixel(int x, int y) const { return impl_->target->Pixel(x, y); }
 
 void DC::TextOut(int x, int y, const std::string& text) {
-    QImage& image = impl_->Q();
-    if (image.isNull() || text.empty()) return;
+    if (impl_->Record(OpKind::TextOut, {x, y}, text)) return;
+    if (text.empty()) return;
     QString s = qt::FontText(impl_->font, text);
     QFontMetrics fm(impl_->qfont);
     int width = fm.horizontalAdvance(s);
@@ -222,7 +328,7 @@ void DC::TextOut(int x, int y, const std::string& text) {
         case kAlignBaseline: baseline = 0; break;
         default: break;
     }
-    QPainter p(&image);
+    impl_->WithPainter([&](QPainter& p) {
     if (impl_->clip) p.setClipRect(*impl_->clip);
     p.translate(x, y);
     if (impl_->font.escapement != 0) p.rotate(-impl_->font.escapement / 10.0);
@@ -232,6 +338,7 @@ void DC::TextOut(int x, int y, const std::string& text) {
     p.setFont(impl_->qfont);
     p.setPen(qt::ToQColor(impl_->textColor));
     p.drawText(dx, baseline, s);
+    });
 }
 
 Size DC::TextExtent(const std::string& text) const {
@@ -245,25 +352,34 @@ TextMetrics DC::GetTextMetrics() const {
 }
 
 void DC::BitBlt(int x, int y, int w, int h, const Image& source, int sx, int sy, RasterOp op) {
-    QImage& image = impl_->Q();
-    if (image.isNull() || w <= 0 || h <= 0) return;
-    QPainter p(&image);
-    p.setCompositionMode(ModeOf(op));
-    if (impl_->clip) p.setClipRect(*impl_->clip);
-    if (op == RasterOp::Invert) {
-        p.fillRect(QRect(x, y, w, h), Qt::white);
+    if (impl_->rec) {
+        if (w <= 0 || h <= 0) return;
+        auto part = std::make_shared<Image>();
+        part->impl().image = source.impl().image.copy(sx, sy, w, h);
+        impl_->rec->ops.push_back({OpKind::StretchBlt, {x, y, x + w, y + h, static_cast<int32_t>(op)}, {}, {}, part});
         return;
     }
-    p.drawImage(QPoint(x, y), source.impl().image, QRect(sx, sy, w, h));
+    if (w <= 0 || h <= 0) return;
+    impl_->WithPainter([&](QPainter& p) {
+        p.setCompositionMode(ModeOf(op));
+        if (impl_->clip) p.setClipRect(*impl_->clip);
+        if (op == RasterOp::Invert) p.fillRect(QRect(x, y, w, h), Qt::white);
+        else p.drawImage(QPoint(x, y), source.impl().image, QRect(sx, sy, w, h));
+    });
 }
 
 void DC::StretchBlt(const Rect& dest, const Image& source, RasterOp op) {
-    QImage& image = impl_->Q();
-    if (image.isNull() || source.IsNull()) return;
-    QPainter p(&image);
-    p.setCompositionMode(ModeOf(op));
-    if (impl_->clip) p.setClipRect(*impl_->clip);
-    p.drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), source.impl().image);
+    if (impl_->rec) {
+        impl_->rec->ops.push_back({OpKind::StretchBlt, {dest.left, dest.top, dest.right, dest.bottom, static_cast<int32_t>(op)},
+                                   {}, {}, std::make_shared<Image>(source)});
+        return;
+    }
+    if (source.IsNull()) return;
+    impl_->WithPainter([&](QPainter& p) {
+        p.setCompositionMode(ModeOf(op));
+        if (impl_->clip) p.setClipRect(*impl_->clip);
+        p.drawImage(QRect(dest.left, dest.top, dest.Width(), dest.Height()), source.impl().image);
+    });
 }
 
 }  // namespace zv::platform

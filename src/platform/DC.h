@@ -48,16 +48,21 @@ struct TextMetrics {
     int externalLeading = 0;
 };
 
+class Picture;
+
 class DC {
 public:
     explicit DC(Image& target);
+    // Records every operation into the picture instead of drawing.
+    explicit DC(Picture& picture);
     ~DC();
     DC(const DC&) = delete;
     DC& operator=(const DC&) = delete;
 
     int Width() const;
     int Height() const;
-    Image& Target();
+    Image& Target();            // an empty image for a recording DC
+    bool IsRecording() const;
 
     // ---- drawing state ----
     void SetPen(PenStyle style, int width, ColorRef color);
@@ -100,6 +105,7 @@ public:
     void StretchBlt(const Rect& dest, const Image& source, RasterOp op = RasterOp::Copy);
 
     struct Impl;
+    Impl& impl() const { return *impl_; }
 
 private:
     std::unique_ptr<Impl> impl_;

@@ -96,7 +96,7 @@ int Dialog::Execute() {
     impl_->endCode = 2;
     SetupWindow();
     int code;
-    if (TestScript* script = TestScript::Current()) {
+    if (TestScript::Current()) {
         impl_->scripted = true;
         code = impl_->RunScripted();
         impl_->scripted = false;
@@ -104,7 +104,6 @@ int Dialog::Execute() {
         impl_->widget->setModal(true);
         if (!impl_->ended) impl_->widget->exec();
         code = impl_->endCode;
-        (void)script;
     }
     impl_->modal = false;
     Destroy();
@@ -134,7 +133,6 @@ bool Dialog::IsCreated() const { return impl_->widget != nullptr; }
 
 void Dialog::Show() {
     if (!Create()) return;
-    if (TestScript::Current()) return;  // headless: modeless dialogs stay off screen
     impl_->widget->show();
     if (QGuiApplication::platformName() != "offscreen") impl_->widget->raise();
 }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Geometry.h"
 #include "platform/LogFont.h"
@@ -98,6 +99,10 @@ public:
     int SelectedIndex(int id) const;                    // -1 when none
     void SetSelectedIndex(int id, int index);           // -1 clears
     std::string ItemText(int id, int index) const;
+    // list boxes with multiple selection
+    void SetMultiSelect(int id, bool multiple);
+    std::vector<int> SelectedIndices(int id) const;    // ascending
+    void SetItemSelected(int id, int index, bool selected);
 
     // scroll bars
     void SetScrollRange(int id, int minimum, int maximum);

@@ -163,6 +163,7 @@ bool Dialog::Impl::Build() {
 }
 
 QWidget* Dialog::Impl::Control(int id) const {
+    if (!widget) return nullptr;  // gone with its owner window
     auto it = controls.find(id);
     return it == controls.end() ? nullptr : it->second;
 }
@@ -325,6 +326,28 @@ std::string Dialog::ItemText(int id, int index) const {
         return index >= 0 && index < c->count() ? qt::FromQ(c->itemText(index)) : std::string();
     }
     return {};
+}
+
+void Dialog::SetMultiSelect(int id, bool multiple) {
+    if (auto* l = qobject_cast<QListWidget*>(impl_->Control(id))) {
+        l->setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    }
+}
+
+std::vector<int> Dialog::SelectedIndices(int id) const {
+    std::vector<int> out;
+    if (auto* l = qobject_cast<QListWidget*>(impl_->Control(id))) {
+        for (int i = 0; i < l->count(); ++i) {
+            if (l->item(i)->isSelected()) out.push_back(i);
+        }
+    }
+    return out;
+}
+
+void Dialog::SetItemSelected(int id, int index, bool selected) {
+    if (auto* l = qobject_cast<QListWidget*>(impl_->Control(id))) {
+        if (QListWidgetItem* item = l->item(index)) item->setSelected(selected);
+    }
 }
 
 void Dialog::SetScrollRange(int id, int minimum, int maximum) {

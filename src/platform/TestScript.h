@@ -13,6 +13,7 @@
 
 #include "platform/FontDialog.h"
 #include "platform/Image.h"
+#include "platform/Picture.h"
 
 namespace zv::platform {
 
@@ -84,6 +85,7 @@ public:
     // The script's own clipboard.
     std::optional<std::string> clipboardText;
     std::optional<Image> clipboardImage;
+    std::optional<Picture> clipboardPicture;
     // Pages printed while the script is installed.
     std::vector<Image> printedPages;
     int ScreenWidth() const { return screenWidth_; }

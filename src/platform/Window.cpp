@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/Application.h"
 #include "platform/TestScript.h"
@@ -20,9 +21,7 @@
 namespace zv::platform {
 
 namespace qt {
-namespace {
 int g_pollDepth = 0;
-}
 bool AnyWindowPolling() { return g_pollDepth > 0; }
 // The main window ends the event loop when it goes.
 void MainWindowDestroyed(Window* window);
@@ -143,6 +142,7 @@ void Window::Impl::CloseRequested() {
 void Window::Impl::DestroyNow() {
     if (destroyed) return;
     destroyed = true;
+    if (mouseLoop) mouseLoop->quit();
     for (Window* w : std::vector<Window*>(owned)) w->impl_->DestroyNow();
     if (frame) {
         for (auto& [id, qtId] : timers) frame->killTimer(qtId);
@@ -348,110 +348,6 @@ void Window::Impl::TimerFired(int qtTimerId) {
             return;
         }
     }
-}
-
-// ---------------------------------------------------------------- keys, mouse, polling
-
-void Window::Impl::HandleKey(int key, unsigned modifiers) {
-    for (const qt::KeyBinding& b : accelerators) {
-        if (b.key == key && b.modifiers == modifiers) {
-            if (polling) polledKeys.push_back('S');
-            else DispatchCommand(b.command);
-            return;
-        }
-    }
-    if (polling) {
-        polledKeys.push_back(key);
-        return;
-    }
-    if (qt::AnyWindowPolling()) return;
-    self->OnKeyDown(key, modifiers);
-}
-
-void Window::Impl::HandleMouse(int kind, const MouseEvent& e) {
-    if (qt::AnyWindowPolling() || destroyed) return;
-    switch (kind) {
-        case 0: self->OnMouseDown(e); break;
-        case 1: self->OnMouseMove(e); break;
-        case 2: self->OnMouseUp(e); break;
-        default: self->OnDoubleClick(e); break;
-    }
-}
-
-int Window::PollKey() {
-    if (!impl_->created || impl_->destroyed) return 0;
-    if (impl_->polledKeys.empty()) {
-        bool wasPolling = impl_->polling;
-        impl_->polling = true;
-        ++qt::g_pollDepth;
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        --qt::g_pollDepth;
-        impl_->polling = wasPolling;
-    }
-    if (impl_->polledKeys.empty()) return 0;
-    int key = impl_->polledKeys.front();
-    impl_->polledKeys.pop_front();
-    return key;
-}
-
-bool Window::IsPolling() const { return impl_->polling; }
-
-namespace {
-QKeyEvent MakeKeyEvent(int key, unsigned modifiers) {
-    int qtKey = qt::QtKey(key);
-    QString text;
-    if (key >= 'A' && key <= 'Z') text = QChar((modifiers & kShift) ? key : key + 32);
-    return QKeyEvent(QEvent::KeyPress, qtKey, qt::QtModifiers(modifiers), text);
-}
-}  // namespace
-
-QObject* Window::Impl::KeyTarget() const {
-    return editor ? static_cast<QObject*>(editor) : static_cast<QObject*>(client);
-}
-
-void Window::SendKey(int key, unsigned modifiers) {
-    if (!Create()) return;
-    QKeyEvent e = MakeKeyEvent(key, modifiers);
-    QCoreApplication::sendEvent(impl_->KeyTarget(), &e);
-}
-
-void Window::PostKey(int key, unsigned modifiers) {
-    if (!Create()) return;
-    QKeyEvent e = MakeKeyEvent(key, modifiers);
-    QCoreApplication::postEvent(impl_->KeyTarget(), e.clone());
-}
-
-void Window::SendMouse(MouseEvent event, bool down) {
-    if (!Create()) return;
-    Qt::MouseButton b = event.button == MouseButton::Left    ? Qt::LeftButton
-                        : event.button == MouseButton::Right ? Qt::RightButton
-                        : event.button == MouseButton::Middle ? Qt::MiddleButton
-                                                              : Qt::NoButton;
-    Qt::MouseButtons held;
-    if (event.state & kLeftButton) held |= Qt::LeftButton;
-    if (event.state & kRightButton) held |= Qt::RightButton;
-    if (event.state & kMiddleButton) held |= Qt::MiddleButton;
-    QEvent::Type type = b == Qt::NoButton ? QEvent::MouseMove : down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease;
-    if (type == QEvent::MouseButtonPress) held |= b;
-    if (type == QEvent::MouseButtonRelease) held &= ~Qt::MouseButtons(b);
-    QPointF local(event.pos.x, event.pos.y);
-    QPointF global = impl_->client->mapToGlobal(local);
-    QMouseEvent e(type, local, global, b, held, qt::QtModifiers(event.state));
-    QCoreApplication::sendEvent(impl_->client, &e);
-}
-
-void Window::SendDoubleClick(MouseEvent event) {
-    if (!Create()) return;
-    Qt::MouseButton b = event.button == MouseButton::Right ? Qt::RightButton : Qt::LeftButton;
-    QPointF local(event.pos.x, event.pos.y);
-    QMouseEvent e(QEvent::MouseButtonDblClick, local, impl_->client->mapToGlobal(local), b, b,
-                  qt::QtModifiers(event.state));
-    QCoreApplication::sendEvent(impl_->client, &e);
-}
-
-void Window::DropFiles(const std::vector<std::string>& paths) {
-    if (impl_->acceptFiles && !impl_->destroyed) OnFilesDropped(paths);
 }
 
 }  // namespace zv::platform

@@ -47,6 +47,8 @@ struct Placement {
 
 enum class MouseButton { None, Left, Right, Middle };
 
+enum class MouseAction { Down, Move, Up, DoubleClick };
+
 struct MouseEvent {
     Point pos;                       // client coordinates
     MouseButton button = MouseButton::None;  // the button that changed (None for moves)
@@ -156,6 +158,13 @@ public:
     int PollKey();
     bool IsPolling() const;
 
+    // ---- mouse loop (a drag handled inside one handler) ----
+    // Waits for the next mouse message of this window and takes it, so that a
+    // handler can follow a drag until the button is released. While it waits,
+    // other events are handled, but this window's mouse handlers and commands
+    // do not run. False when the window goes away meanwhile.
+    bool NextMouseMessage(MouseAction& action, MouseEvent& event);
+
     // ---- text client (the text windows) ----
     // The client area becomes a multi-line text editor. Texts use CR LF line
     // ends and positions count them as two characters. Keys of the
@@ -181,6 +190,7 @@ public:
     void SendKey(int key, unsigned modifiers = 0);   // delivered now
     void PostKey(int key, unsigned modifiers = 0);   // queued, taken by PollKey or the event loop
     void SendMouse(MouseEvent event, bool down);     // down/up of event.button, or a move when None
+    void PostMouse(MouseEvent event, bool down);     // the same, queued
     void SendDoubleClick(MouseEvent event);
     void DropFiles(const std::vector<std::string>& paths);
 

@@ -115,7 +115,7 @@ void Window::Impl::ApplyMenuStates() {
 }
 
 bool Window::Impl::DispatchCommand(int id) {
-    if (destroyed || qt::AnyWindowPolling()) return false;
+    if (destroyed || qt::AnyWindowPolling() || mouseLoop) return false;
     if (!StateOf(id).enabled) return false;
     self->OnCommand(id);
     return true;

@@ -6,7 +6,9 @@
 #include "layers/ColourWindow.h"
 #include "layers/windows/TColWin.h"
 #include "layers/windows/TEditRGBDlg.h"
+#include "platform/DC.h"
 #include "platform/Dialog.h"
+#include "platform/Image.h"
 #include "platform/TestScript.h"
 #include "resources/Resources.h"
 
@@ -142,6 +144,43 @@ TEST_F(LowerLayers, ItemPensNeverTakeTheBackgroundColour) {
     w->SetRoleIndex(kBackgroundRole, 4);
     EXPECT_EQ(w->MakeItemPen(4, 2, 0).colour, Rgb(0, 0, 0));
     EXPECT_EQ(w->MakeItemPen(6, 2, 2).style, PenStyle::Dash);
+    Finish(w);
+}
+
+TEST(SelectPen, DrawsInTheDescribedColourAndNotAtAllWithoutPen) {
+    platform::EnsureApplication();
+    platform::Image image(40, 20, platform::Rgb(255, 255, 255));
+    {
+        platform::DC dc(image);
+        SelectPen(dc, {PenStyle::Solid, 3, Rgb(255, 0, 0)});
+        dc.MoveTo(2, 5);
+        dc.LineTo(38, 5);
+        SelectPen(dc, {PenStyle::None, 3, Rgb(0, 0, 255)});
+        dc.MoveTo(2, 15);
+        dc.LineTo(38, 15);
+    }
+    EXPECT_EQ(image.Pixel(20, 5), platform::Rgb(255, 0, 0));
+    EXPECT_EQ(image.Pixel(20, 15), platform::Rgb(255, 255, 255));
+}
+
+TEST_F(LowerLayers, ColourWindowShowsTheSwatchesAndTheCurrentColour) {
+    TestGraphWin* w = Make(Launch());
+    w->SetRoleIndex(3, 4);
+    w->Command(203);
+    TColWin* colours = w->ColourWindow();
+    colours->UpdateWindow();
+    const platform::Image& shown = colours->ClientImage();
+    const int cw = shown.Width() / kColourWindowColumns;
+    const int ch = shown.Height() / kColourWindowRows;
+    ASSERT_GT(cw, 4);
+    ASSERT_GT(ch, 4);
+    for (int index : {0, 1, 6, 17, 60}) {
+        const ColourCell cell = SwatchCell(index);
+        EXPECT_EQ(shown.Pixel(cell.column * cw + cw / 2, cell.row * ch + ch / 2),
+                  static_cast<platform::ColorRef>(w->Colours().Entry(index)))
+            << index;
+    }
+    EXPECT_EQ(shown.Pixel(4 * cw + cw / 2, ch + ch / 2), platform::Rgb(255, 0, 0));
     Finish(w);
 }
 

@@ -140,3 +140,49 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+using namespace zv;
+using namespace zv::lwtest;
+
+class StateHeader : public LayerWindowTest {};
+
+TEST_F(StateHeader, WindowWritesWhatAnotherWindowOfItsKindReads) {
+    TestGraphWin* source = Make(Launch(false));
+    source->FontRoleRef(7).points = 9;
+    source->SetRoleIndex(12, 33);
+    source->EditColour(40, 9, 8, 7);
+    source->Print().frame = true;
+    BinaryWriter out;
+    source->WriteStateHeader(out);
+    ASSERT_EQ(out.size(), kWindowStateHeaderBytes);
+
+    TestGraphWin* target = Make(Launch(false));
+    BinaryReader in(out.bytes());
+    EXPECT_EQ(target->ReadStateHeader(in), kDocumentVersion);
+    EXPECT_EQ(target->Font(7).points, 9);
+    EXPECT_EQ(target->RoleIndex(12), 33);
+    EXPECT_EQ(target->Colours().Entry(40), Rgb(9, 8, 7));
+    EXPECT_TRUE(target->Print().frame);
+    source->Destroy();
+    target->Destroy();
+    Settle();
+}
+
+TEST_F(StateHeader, HeaderOfAnotherKindChangesNothing) {
+    TestGraphWin* source = Make(Launch(false));
+    source->FontRoleRef(7).points = 9;
+    BinaryWriter out;
+    source->WriteStateHeader(out, kPlot3Kind);
+
+    TestGraphWin* target = Make(Launch(false));
+    BinaryReader in(out.bytes());
+    EXPECT_EQ(target->ReadStateHeader(in), 0);
+    EXPECT_EQ(target->Font(7).points, 10);
+    source->Destroy();
+    target->Destroy();
+    Settle();
+}
+
+}  // namespace

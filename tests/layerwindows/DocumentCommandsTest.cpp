@@ -86,6 +86,28 @@ TEST_F(DocumentCommands, CancelledSaveDialogOnYesKeepsTheWindow) {
     Settle();
 }
 
+TEST_F(DocumentCommands, CloseAndKeepHidesOnlyWhenTheQuestionAllows) {
+    TestGraphWin* w = Make(Launch());
+    w->Show();
+    w->MarkChanged();
+    TestScript script;
+    script.AnswerMessageBox(kCancel);
+    EXPECT_FALSE(w->CloseAndKeep());
+    EXPECT_TRUE(w->IsVisible());
+    EXPECT_TRUE(w->IsChanged());
+
+    script.AnswerMessageBox(kNo);
+    EXPECT_TRUE(w->CloseAndKeep());
+    EXPECT_FALSE(w->IsVisible());
+    EXPECT_TRUE(w->IsHidden());
+    EXPECT_FALSE(w->IsChanged());
+    EXPECT_TRUE(w->IsCreated());
+    w->ShowWindow();
+    EXPECT_FALSE(w->IsHidden());
+    w->Destroy();
+    Settle();
+}
+
 // ---- saving ----
 
 TEST_F(DocumentCommands, FirstSaveProposesTheTitleAndLaterSavesAreSilent) {
@@ -97,6 +119,7 @@ TEST_F(DocumentCommands, FirstSaveProposesTheTitleAndLaterSavesAreSilent) {
     ASSERT_EQ(script.FileDialogs().size(), 1u);
     EXPECT_TRUE(script.FileDialogs()[0].save);
     EXPECT_EQ(script.FileDialogs()[0].fileName, "sinnombre1.zv2");
+    EXPECT_EQ(script.FileDialogs()[0].filter, "Archivos Plot2D (*.ZV2)|*.zv2|");
     EXPECT_TRUE(w->IsNamed());
     EXPECT_FALSE(w->IsChanged());
     EXPECT_EQ(w->Caption(), "primero.zv2");
@@ -230,7 +253,17 @@ TEST_F(DocumentCommands, StartupDocumentOrLastDocumentIsOpened) {
     w->Destroy();
     Settle();
 
+    LaunchValues last = Launch();
+    last.openLast = true;
+    TestGraphWin* again = Make(last);
+    again->SetLastDocument(path);
+    EXPECT_EQ(again->OpenStartupDocument(), err::kOk);
+    EXPECT_EQ(again->Path(), path);
+    again->Destroy();
+    Settle();
+
     TestGraphWin* plain = Make(Launch());
+    plain->SetLastDocument(path);  // not asked to open it
     EXPECT_EQ(plain->OpenStartupDocument(), err::kNoSePuedeAbrir);
     EXPECT_FALSE(plain->IsNamed());
     EXPECT_EQ(plain->Path(), "sinnombre1.zv2");
@@ -254,12 +287,19 @@ TEST_F(DocumentCommands, WithoutDocumentHooksTheDocumentCommandsAreNotOffered) {
 TEST_F(DocumentCommands, HelpTopicShowsItsTextWithoutTheEndMarker) {
     TestGraphWin* w = Make(Launch());
     EXPECT_FALSE(w->Command(TFileMsgWin::kCmdFirstHelp));  // no topic set yet
-    w->SetHelpTopic(0, "ZV2FILEH");
+    w->SetHelpTopics({"ZV2FILEH", "ZV2EQUAH", "NOSUCHH"});
     ASSERT_TRUE(w->Command(TFileMsgWin::kCmdFirstHelp));
     ASSERT_NE(w->HelpWindow(), nullptr);
     const std::string text = w->HelpWindow()->ClientText();
     EXPECT_NE(text.find("Guardar como"), std::string::npos);
     EXPECT_EQ(text.find("???"), std::string::npos);
+
+    // A topic without its text says so.
+    TestScript script;
+    script.AnswerMessageBox(1);
+    w->Command(TFileMsgWin::kCmdFirstHelp + 2);
+    ASSERT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(script.Messages()[0].text, res::String(411));
     w->Destroy();
     Settle();
 }

@@ -21,8 +21,7 @@ class TestGraphWin final : public TVekWin {
 public:
     explicit TestGraphWin(const LaunchValues& launch, platform::Window* parent = nullptr, bool documents = true)
         : TVekWin(launch, WindowKind::Plot2, parent), documents_(documents) {
-        FileData().filter = "Archivos Plot2D (*.ZV2)|*.zv2|";
-        FileData().defaultExt = "zv2";
+        UseDocumentFilter(267, "zv2");
     }
 
     std::string contents = "vacío";

@@ -329,6 +329,31 @@ TEST(Dc, SymbolCharsetShowsGreekLetters) {
     EXPECT_FALSE(greek == Image(40, 30, kWhite));
 }
 
+TEST(Dc, EscapementTurnsTextCounterClockwise) {
+    test::App();
+    Image image(100, 100, kWhite);
+    DC dc(image);
+    LogFont font = MakeLogFont(16, "DejaVu Sans");
+    font.escapement = 900;
+    dc.SetFont(font);
+    dc.SetTextColor(kRed);
+    dc.SetBkMode(BkMode::Transparent);
+    const int width = dc.TextExtent("HHHH").width;
+    dc.TextOut(40, 90, "HHHH");
+    int red = 0, outside = 0, high = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            if (image.Pixel(x, y) != kRed) continue;
+            ++red;
+            if (x < 39 || y > 91) ++outside;
+            if (y < 90 - width / 2) ++high;
+        }
+    }
+    EXPECT_GT(red, 20);
+    EXPECT_EQ(outside, 0) << "the text runs up from its reference point, its cell to the right";
+    EXPECT_GT(high, 5);
+}
+
 TEST(Metrics, ScreenAndSystemHeights) {
     test::App();
     EXPECT_GT(ScreenSize().width, 0);

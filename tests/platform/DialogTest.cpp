@@ -137,6 +137,18 @@ TEST_F(DialogTest, ListAndComboOperations) {
     }
 }
 
+TEST_F(DialogTest, ListWithMultipleSelection) {
+    FormulaDialog d(nullptr);
+    d.Create();
+    d.SetMultiSelect(299, true);
+    for (const char* s : {"a", "b", "c", "d"}) d.AddString(299, s);
+    d.SetItemSelected(299, 3, true);
+    d.SetItemSelected(299, 1, true);
+    EXPECT_EQ(d.SelectedIndices(299), std::vector<int>({1, 3}));
+    d.SetItemSelected(299, 3, false);
+    EXPECT_EQ(d.SelectedIndices(299), std::vector<int>({1}));
+}
+
 TEST_F(DialogTest, PasswordEditIsMaskedButReadsPlain) {
     FormulaDialog d(nullptr);
     d.Create();
@@ -258,13 +270,16 @@ TEST_F(DialogTest, PlatformMessageBoxIsAnsweredByTheScript) {
 }
 
 TEST_F(DialogTest, ModelessDialogHidesWhenItEnds) {
-    TestScript script;  // keeps it off the screen
     FormulaDialog d(nullptr);
     ASSERT_TRUE(d.Create());
+    d.Show();
+    EXPECT_TRUE(d.IsVisible());
     d.PressButton(2);
     EXPECT_TRUE(d.IsCreated()) << "hidden, not destroyed";
     EXPECT_FALSE(d.IsVisible());
     EXPECT_FALSE(d.IsModal());
+    d.Show();
+    EXPECT_TRUE(d.IsVisible()) << "shown again";
 }
 
 TEST_F(DialogTest, PlacementQueries) {
@@ -283,6 +298,19 @@ TEST_F(DialogTest, PlacementQueries) {
     d.Destroy();
     owner->Destroy();
     test::App().ProcessEvents();
+}
+
+TEST_F(DialogTest, ModelessDialogLosesItsControlsWithItsOwner) {
+    auto* owner = new Window(nullptr, "due\xF1o");
+    owner->Create();
+    FormulaDialog d(owner);
+    d.Create();
+    d.Show();
+    owner->Destroy();
+    test::App().ProcessEvents();
+    EXPECT_FALSE(d.IsCreated()) << "the controls went with the owner";
+    EXPECT_EQ(d.Text(211), "");
+    d.SetText(211, "x");  // harmless
 }
 
 TEST_F(DialogTest, TemplatesFromTheResourcesBuild) {

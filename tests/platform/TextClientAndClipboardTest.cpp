@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/Clipboard.h"
+#include "platform/DC.h"
+#include "platform/Picture.h"
 #include "platform/FontDialog.h"
 #include "platform/TestScript.h"
 #include "platform/Window.h"
@@ -109,6 +111,44 @@ TEST(Clipboard, ScriptClipboardHoldsTextOrPicture) {
     EXPECT_FALSE(ClipboardHasText()) << "one content at a time";
     ASSERT_TRUE(ClipboardHasImage());
     EXPECT_EQ(ClipboardImage()->Pixel(2, 1), Rgb(1, 2, 3));
+}
+
+TEST(Clipboard, PictureGoesThroughTheScriptClipboard) {
+    test::App();
+    TestScript script;
+    Picture picture(10, 10);
+    {
+        DC dc(picture);
+        dc.SetPixel(2, 3, Rgb(9, 8, 7));
+    }
+    EXPECT_FALSE(ClipboardHasPicture());
+    SetClipboardPicture(picture, {0, 0, 265, 265}, "zentavo2");
+    ASSERT_TRUE(ClipboardHasPicture());
+    EXPECT_FALSE(ClipboardHasText());
+    std::optional<Picture> back = ClipboardPicture();
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->OperationCount(), 1);
+}
+
+TEST(Clipboard, DesktopClipboardCarriesTextAndMetafile) {
+    test::App();
+    ASSERT_EQ(TestScript::Current(), nullptr);
+    SetClipboardText("uno\r\ndos");
+    EXPECT_TRUE(ClipboardHasText());
+    EXPECT_EQ(ClipboardText(), "uno\r\ndos");
+    Picture picture(10, 10);
+    {
+        DC dc(picture);
+        dc.SetPen(PenStyle::Solid, 1, Rgb(255, 0, 0));
+        dc.MoveTo(0, 0);
+        dc.LineTo(9, 9);
+    }
+    SetClipboardPicture(picture, {0, 0, 265, 265}, "zentavo2");
+    ASSERT_TRUE(ClipboardHasPicture());
+    EXPECT_TRUE(ClipboardHasImage()) << "also offered as a picture";
+    std::optional<Picture> back = ClipboardPicture();
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->OperationCount(), 3);
 }
 
 TEST(FontDialogScript, OkChangesTheChoiceCancelKeepsIt) {

@@ -399,3 +399,79 @@ TEST(ApplicationRun, QuitGivesItsExitCode) {
 
 }  // namespace
 }  // namespace zv::platform
+
+namespace zv::platform {
+namespace {
+
+// Follows a drag inside the button-down handler, as the mouse modes do.
+class DragWindow : public Window {
+public:
+    std::vector<std::pair<MouseAction, Point>> seen;
+    int ordinaryMoves = 0;
+
+protected:
+    void OnMouseDown(const MouseEvent& down) override {
+        seen.emplace_back(MouseAction::Down, down.pos);
+        MouseAction action;
+        MouseEvent e;
+        while (NextMouseMessage(action, e)) {
+            seen.emplace_back(action, e.pos);
+            if (action == MouseAction::Up) break;
+        }
+    }
+    void OnMouseMove(const MouseEvent&) override { ++ordinaryMoves; }
+};
+
+TEST(MouseLoop, HandlerFollowsTheDragUntilTheButtonIsReleased) {
+    Application& app = test::App();
+    auto* win = new DragWindow;
+    win->Create();
+    win->Show();
+    win->PostMouse({{5, 5}, MouseButton::Left, 0}, true);
+    win->PostMouse({{6, 7}, MouseButton::None, kLeftButton}, false);
+    win->PostMouse({{8, 9}, MouseButton::None, kLeftButton}, false);
+    win->PostMouse({{8, 9}, MouseButton::Left, kLeftButton}, false);
+    win->PostMouse({{20, 20}, MouseButton::None, 0}, false);
+    app.ProcessEvents();
+    app.ProcessEvents();
+    const std::vector<std::pair<MouseAction, Point>> expected = {{MouseAction::Down, {5, 5}},
+                                                                  {MouseAction::Move, {6, 7}},
+                                                                  {MouseAction::Move, {8, 9}},
+                                                                  {MouseAction::Up, {8, 9}}};
+    EXPECT_EQ(win->seen, expected);
+    EXPECT_EQ(win->ordinaryMoves, 1) << "after the drag the handlers take the mouse again";
+    win->Destroy();
+    app.ProcessEvents();
+}
+
+}  // namespace
+}  // namespace zv::platform
+
+namespace zv::platform {
+namespace {
+
+TEST(WindowTimer, TicksReachOnTimerWithTheirNumber) {
+    class Ticking : public Window {
+    public:
+        std::vector<int> ticks;
+
+    protected:
+        void SetupWindow() override { StartTimer(3, 1); }
+        void OnTimer(int id) override {
+            ticks.push_back(id);
+            if (ticks.size() == 2) {
+                StopTimer(3);
+                Application::Instance()->Quit(7);
+            }
+        }
+    };
+    Application& app = test::App();
+    auto* win = new Ticking;
+    EXPECT_EQ(app.Run(win), 7);
+    EXPECT_EQ(win->ticks, std::vector<int>({3, 3}));
+    win->Destroy();
+    app.ProcessEvents();
+}
+
+}  // namespace
+}  // namespace zv::platform

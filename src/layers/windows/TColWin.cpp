@@ -36,7 +36,7 @@ int TColWin::CurrentIndex() const { return owner_->RoleIndex(role_); }
 void TColWin::OpenForRole(int role, const std::string& caption) {
     role_ = role;
     const int title = owner_->Roles().titleString[static_cast<std::size_t>(role)];
-    SetCaption(title < 0 || !caption.empty() ? caption : res::String(title));
+    SetCaption(title < 0 ? caption : res::String(title));
     Refresh();
     if (editor_ && !IsFixedColour(CurrentIndex())) editor_->ShowColour(CurrentIndex());
     Show();

@@ -19,8 +19,8 @@ public:
     explicit TColWin(TPreWin* owner);
     ~TColWin() override;
 
-    // Shows the window for a role; `caption` is used when the role has no
-    // title string.
+    // Shows the window for a role, captioned with the role's title string,
+    // or with `caption` when the role's title number is negative.
     void OpenForRole(int role, const std::string& caption = {});
     int Role() const { return role_; }
     // Picks an entry for the role as a click on its swatch does.
@@ -33,6 +33,7 @@ public:
     // The RGB editor applied a colour.
     ErrorCode ApplyRgb(int red, int green, int blue);
     TEditRGBDlg* Editor() const { return editor_; }
+    TPreWin* OwnerWindow() const { return owner_; }
 
 protected:
     void SetupWindow() override;

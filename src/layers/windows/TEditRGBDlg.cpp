@@ -37,12 +37,12 @@ bool TEditRGBDlg::OnButton(int id) {
     }
     // Out-of-range components are kept as typed so that the check below
     // reports them; unreadable text reports its own error.
-    TPreWin* owner = colourWindow_->Owner() ? dynamic_cast<TPreWin*>(colourWindow_->Owner()) : nullptr;
+    TPreWin* owner = colourWindow_->OwnerWindow();
     int32_t rgb[3] = {0, 0, 0};
     const int fields[3] = {kRed, kGreen, kBlue};
     for (int k = 0; k < 3; ++k) {
         Real value = 0;
-        const ErrorCode code = owner ? owner->ReadNumber(Text(fields[k]), value) : err::kNoEntiendo;
+        const ErrorCode code = owner->ReadNumber(Text(fields[k]), value);
         if (code != err::kOk) {
             ShowError(this, code);
             SetFocus(fields[k]);

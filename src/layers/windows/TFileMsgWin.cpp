@@ -74,6 +74,15 @@ TFileMsgWin::~TFileMsgWin() = default;
 
 std::string TFileMsgWin::FileName() const { return FilePart(files_.path); }
 
+void TFileMsgWin::UseDocumentFilter(int filterString, const std::string& defaultExt) {
+    files_.filter = res::String(filterString) + "|";
+    files_.defaultExt = defaultExt;
+}
+
+void TFileMsgWin::SetHelpTopics(const std::vector<std::string>& names) {
+    for (std::size_t k = 0; k < names.size(); ++k) SetHelpTopic(static_cast<int>(k), names[k]);
+}
+
 void TFileMsgWin::SetHelpTopic(int k, const std::string& name) {
     if (k >= 0 && k < kHelpTopicCount) helpTopics_[static_cast<std::size_t>(k)] = name;
 }
@@ -263,6 +272,25 @@ void TFileMsgWin::NewCommand() {
     protection_ = {};
     authorised_ = false;
     SetTitle();
+}
+
+// ---------------------------------------------------------------- hiding
+
+bool TFileMsgWin::CloseAndKeep() {
+    if (!MayClose()) return false;
+    changed_ = false;
+    HideWindow();
+    return true;
+}
+
+void TFileMsgWin::HideWindow() {
+    Hide();
+    hidden_ = true;
+}
+
+void TFileMsgWin::ShowWindow() {
+    Show();
+    hidden_ = false;
 }
 
 // ---------------------------------------------------------------- help

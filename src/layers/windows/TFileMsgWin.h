@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/ErrorCodes.h"
 #include "platform/Window.h"
@@ -76,8 +77,14 @@ public:
     const FileDialogData& FileData() const { return files_; }
     platform::Window* Parent() const { return parent_; }
 
+    // The window kind's documents: the filter's string number (267 for 2D
+    // windows, 269 3D, 268 and 273 mappings, 64 text) and the extension.
+    void UseDocumentFilter(int filterString, const std::string& defaultExt);
+
     // Help topic k (0 to 12) is the text resource shown by command 330 + k.
     void SetHelpTopic(int k, const std::string& resourceName);
+    // Topics 0, 1, ... in order ("ZV2FILEH", "ZV2EQUAH", ...).
+    void SetHelpTopics(const std::vector<std::string>& resourceNames);
     const std::string& HelpTopic(int k) const;
     // The window showing help texts, while it is open.
     platform::Window* HelpWindow() const;
@@ -105,6 +112,14 @@ public:
     virtual void SetTitle(bool saving = false);
     // The suffix the plot layers add to the title (state words).
     void SetTitleSuffix(const std::string& suffix) { titleSuffix_ = suffix; }
+
+    // Windows that are hidden rather than closed (the text windows): the
+    // save-changes question, then unchanged and hidden; false when the
+    // question kept the window as it was.
+    virtual bool CloseAndKeep();
+    virtual void HideWindow();
+    bool IsHidden() const { return hidden_; }
+    void ShowWindow();
 
 protected:
     // ---- hooks of the layers above ----
@@ -161,6 +176,7 @@ private:
     std::array<std::string, kHelpTopicCount> helpTopics_;
     WindowProtection protection_;
     bool authorised_ = false;
+    bool hidden_ = false;
     HelpTextView* helpWindow_ = nullptr;
     friend class HelpTextView;
 };

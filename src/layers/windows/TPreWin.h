@@ -10,10 +10,14 @@
 #include "layers/ColourTable.h"
 #include "layers/Pen.h"
 #include "layers/windows/TFontWin.h"
+#include "platform/DC.h"
 
 namespace zv {
 
 class TColWin;
+
+// Puts a described pen into a device context (the one way items get their pens).
+void SelectPen(platform::DC& dc, const PenDescription& pen);
 
 class TPreWin : public TFontWin {
 public:
@@ -49,8 +53,8 @@ public:
     void SetColourEditMarksChanged(bool on) { colourEdit_ = on; }
 
     // ---- the colour window ----
-    // Opens it for a role (commands 200 to 214); `caption` replaces the
-    // role's title string when the role has none.
+    // Opens it for a role (commands 200 to 214); `caption` is shown when
+    // the role's title number is negative.
     void OpenColourWindow(int role, const std::string& caption = {});
     TColWin* ColourWindow() const { return colourWindow_; }
 
@@ -77,6 +81,9 @@ protected:
 
 private:
     friend class TColWin;
+
+// Puts a described pen into a device context (the one way items get their pens).
+void SelectPen(platform::DC& dc, const PenDescription& pen);
     void ApplyBackground();
     void ColourChangeMarks();
 

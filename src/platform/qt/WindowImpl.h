@@ -1,6 +1,7 @@
 #pragma once
 // The Qt side of a Window: the frame widget, the client widget and the
 // window's state. Private to the platform layer.
+#include <QEventLoop>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QMenuBar>
@@ -19,6 +20,8 @@
 #include "platform/qt/Native.h"
 
 #include "resources/Resources.h"
+
+class QMouseEvent;
 
 namespace zv::platform {
 
@@ -105,6 +108,8 @@ struct Window::Impl {
     bool acceptFiles = false;
     bool polling = false;
     std::deque<int> polledKeys;
+    QEventLoop* mouseLoop = nullptr;                        // NextMouseMessage waiting
+    std::deque<std::pair<MouseAction, MouseEvent>> mouseQueue;
 
     // ---- helpers used by the widgets ----
     void PaintInto();            // runs OnPaint into the backing image when due
@@ -114,6 +119,7 @@ struct Window::Impl {
     void ApplyMenuStates();
     void HandleKey(int key, unsigned modifiers);
     void HandleMouse(int kind, const MouseEvent& e);  // 0 down, 1 move, 2 up, 3 double
+    QMouseEvent* MakeMouseEvent(MouseEvent event, bool down) const;
     void RecordPlacement();
     void TimerFired(int qtTimerId);
     void CloseRequested();

@@ -1,0 +1,16 @@
+#pragma once
+// The sub-commands of zentavo-cli. Each takes the arguments after its own
+// name and returns the process exit code.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace zv::cli {
+
+using Args = std::vector<std::string>;
+
+int EvalCommand(const Args& args, std::ostream& out, std::ostream& err);
+int DiffCommand(const Args& args, std::ostream& out, std::ostream& err);
+int BenchEvalCommand(const Args& args, std::ostream& out, std::ostream& err);
+
+}  // namespace zv::cli

@@ -1,0 +1,16 @@
+#pragma once
+// How the tool reports an error code: "error N: MESSAGE" with the message of
+// the program's string table, in UTF-8.
+#include <iosfwd>
+#include <string>
+
+#include "base/ErrorCodes.h"
+
+namespace zv::cli {
+
+std::string ErrorMessage(ErrorCode code);
+
+// Writes "error N: MESSAGE" and a line end; returns the user-error exit code 2.
+int ReportError(std::ostream& err, ErrorCode code);
+
+}  // namespace zv::cli

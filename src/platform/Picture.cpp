@@ -1,0 +1,95 @@
+#include "platform/Picture.h"
+
+#include <cmath>
+
+#include "platform/DC.h"
+#include "platform/qt/PictureImpl.h"
+
+namespace zv::platform {
+namespace {
+
+// Device pixels of the picture to the pixels of the DC it is played on.
+struct Mapping {
+    double sx = 1, sy = 1;
+    int ox = 0, oy = 0;
+    int X(int x) const { return ox + static_cast<int>(std::lround(x * sx)); }
+    int Y(int y) const { return oy + static_cast<int>(std::lround(y * sy)); }
+    int Width(int w) const { return w <= 1 ? w : std::max(1, static_cast<int>(std::lround(w * (sx + sy) / 2))); }
+};
+
+void PlayOp(const PictureOp& op, DC& dc, const Mapping& m) {
+    const std::vector<int32_t>& v = op.v;
+    auto points = [&] {
+        std::vector<Point> pts;
+        for (size_t i = 0; i + 1 < v.size(); i += 2) pts.push_back({m.X(v[i]), m.Y(v[i + 1])});
+        return pts;
+    };
+    switch (op.kind) {
+        case OpKind::SetPen: dc.SetPen(static_cast<PenStyle>(v[0]), m.Width(v[1]), static_cast<ColorRef>(v[2])); break;
+        case OpKind::SetBrush: dc.SetBrush(static_cast<BrushStyle>(v[0]), static_cast<ColorRef>(v[1])); break;
+        case OpKind::SetFont: {
+            LogFont f = op.font;
+            f.height = static_cast<int32_t>(std::lround(f.height * m.sy));
+            f.width = static_cast<int32_t>(std::lround(f.width * m.sx));
+            dc.SetFont(f);
+            break;
+        }
+        case OpKind::SetTextColor: dc.SetTextColor(static_cast<ColorRef>(v[0])); break;
+        case OpKind::SetBkColor: dc.SetBkColor(static_cast<ColorRef>(v[0])); break;
+        case OpKind::SetBkMode: dc.SetBkMode(static_cast<BkMode>(v[0])); break;
+        case OpKind::SetTextAlign: dc.SetTextAlign(static_cast<unsigned>(v[0])); break;
+        case OpKind::SetRop: dc.SetRop(static_cast<RasterOp>(v[0])); break;
+        case OpKind::SetClip: dc.SetClipRect({m.X(v[0]), m.Y(v[1]), m.X(v[2]), m.Y(v[3])}); break;
+        case OpKind::ClearClip: dc.ClearClip(); break;
+        case OpKind::MoveTo: dc.MoveTo(m.X(v[0]), m.Y(v[1])); break;
+        case OpKind::LineTo: dc.LineTo(m.X(v[0]), m.Y(v[1])); break;
+        case OpKind::Polyline: dc.Polyline(points()); break;
+        case OpKind::Polygon: dc.Polygon(points()); break;
+        case OpKind::Rectangle: dc.Rectangle(m.X(v[0]), m.Y(v[1]), m.X(v[2]), m.Y(v[3])); break;
+        case OpKind::FillRect: dc.FillRect({m.X(v[0]), m.Y(v[1]), m.X(v[2]), m.Y(v[3])}, static_cast<ColorRef>(v[4])); break;
+        case OpKind::Ellipse: dc.Ellipse(m.X(v[0]), m.Y(v[1]), m.X(v[2]), m.Y(v[3])); break;
+        case OpKind::Arc:
+            dc.Arc(m.X(v[0]), m.Y(v[1]), m.X(v[2]), m.Y(v[3]), m.X(v[4]), m.Y(v[5]), m.X(v[6]), m.Y(v[7]));
+            break;
+        case OpKind::SetPixel: dc.SetPixel(m.X(v[0]), m.Y(v[1]), static_cast<ColorRef>(v[2])); break;
+        case OpKind::TextOut: dc.TextOut(m.X(v[0]), m.Y(v[1]), op.text); break;
+        case OpKind::StretchBlt:
+            if (op.image) dc.StretchBlt({m.X(v[0]), m.Y(v[1]), m.X(v[2]), m.Y(v[3])}, *op.image, static_cast<RasterOp>(v[4]));
+            break;
+    }
+}
+
+}  // namespace
+
+Picture::Picture(int width, int height) : impl_(std::make_unique<Impl>()) {
+    impl_->width = width;
+    impl_->height = height;
+}
+
+Picture::Picture(const Picture& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
+
+Picture& Picture::operator=(const Picture& other) {
+    if (this != &other) *impl_ = *other.impl_;
+    return *this;
+}
+
+Picture::~Picture() = default;
+
+Size Picture::GetSize() const { return {impl_->width, impl_->height}; }
+int Picture::OperationCount() const { return static_cast<int>(impl_->ops.size()); }
+
+void Picture::Play(DC& dc) const {
+    Mapping m;
+    for (const PictureOp& op : impl_->ops) PlayOp(op, dc, m);
+}
+
+void Picture::Play(DC& dc, const Rect& dest) const {
+    Mapping m;
+    m.sx = impl_->width > 0 ? static_cast<double>(dest.Width()) / impl_->width : 1.0;
+    m.sy = impl_->height > 0 ? static_cast<double>(dest.Height()) / impl_->height : 1.0;
+    m.ox = dest.left;
+    m.oy = dest.top;
+    for (const PictureOp& op : impl_->ops) PlayOp(op, dc, m);
+}
+
+}  // namespace zv::platform
