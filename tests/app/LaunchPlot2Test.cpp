@@ -64,7 +64,7 @@ TEST_F(LaunchPlot2, ThePlaneWindowHasItsMenuWithOnlyBuiltCommandsEnabled) {
     platform::Window* w = frame_->OwnedWindows().front();
     ASSERT_TRUE(w->HasMenuItem(107));
     w->RefreshMenu();
-    for (int command : {104, 106, 107, 108, 109, 320, 321, 322, 323, 324, 325, 103}) {
+    for (int command : {104, 106, 107, 108, 109, 320, 321, 322, 323, 324, 325, 103, 330, 332, 337}) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(w->IsMenuItemEnabled(command));
     }
