@@ -5,10 +5,10 @@
 namespace zv {
 namespace {
 
-// Colour-table indices of the 15 colour roles of a plot window: white
-// background, black axes, the grid in a light colour of its own.
 constexpr int kDocumentFilter = 267;  // "Archivos Plot2D (*.ZV2)|*.zv2"
 
+// Colour-table indices of the 15 colour roles of a plot window: white
+// background, black axes, the grid in a light colour of its own.
 constexpr std::array<int16_t, kColourRoleCount> kRoleColours = {1, 4, 6, 0, 4, 6, 4, 4, 0, 0, 21, 4, 0, 0, 0};
 
 }  // namespace
@@ -22,7 +22,7 @@ TPlot2Win::TPlot2Win(const LaunchValues& launch, platform::Window* parent)
     axes.axesShown = true;
     axes.gridFlags = static_cast<int16_t>(axes.gridFlags | gridflag::kRectangular);
     ColourRoles& roles = RolesRef();
-    for (int r = 0; r < kColourRoleCount; ++r) roles.index[static_cast<std::size_t>(r)] = kRoleColours[static_cast<std::size_t>(r)];
+    for (std::size_t r = 0; r < kRoleColours.size(); ++r) roles.index[r] = kRoleColours[r];
 }
 
 void TPlot2Win::SetupWindow() {

@@ -5,8 +5,8 @@
 #include "dialogs/InputDialogs.h"
 #include "dialogs/MessageDialogs.h"
 #include "layers/AxesPlan.h"
+#include "layers/AxesSlots.h"
 #include "layers/GridDialog.h"
-#include "layers/NumberReader.h"
 #include "layers/ViewFit.h"
 #include "layers/windows/AxesPainter.h"
 #include "resources/Resources.h"
@@ -24,10 +24,6 @@ constexpr int kPiPrompt = 321;
 constexpr int kNoticeString = 14;        // "cambiado el intervalo de marcas"
 constexpr int kLineLength = 40;
 constexpr int kAxisNameLength = 21;      // 20 characters and the zero of the stored field
-constexpr int32_t kOriginMarkPresent = 32000;
-constexpr Real kPanSlotOffset = 0.05L;
-
-int32_t Flag(bool on) { return on ? 1 : 0; }
 
 }  // namespace
 
@@ -197,70 +193,23 @@ void TVekWing::ColourEntryChanged(int index) {
 
 void TVekWing::PackSlots(SlotArrays& slots) const {
     TVekWin::PackSlots(slots);
-    const AxesSettings& s = axes_;
-    slots.B[4] = Flag(s.x.piLabels);
-    slots.B[5] = Flag(s.y.piLabels);
-    slots.B[7] = Flag(s.longMinus);
-    slots.B[8] = s.minusChar;
-    slots.B[10] = kOriginMarkPresent;
-    slots.B[11] = Flag(s.originMark);
-    slots.B[12] = Flag(s.arrows);
-    slots.B[13] = Flag(s.axisNamesShown);
-    slots.B[14] = Flag(s.gridDots);
-    slots.B[16] = s.tickSize;
-    slots.B[18] = s.x.decimals;
-    slots.B[19] = s.y.decimals;
-    slots.B[20] = s.gridFlags;
-    slots.C[0] = s.labelFlags;
-    slots.C[1] = s.x.frequency;
-    slots.C[2] = s.y.frequency;
-    slots.C[14] = s.piChar;
-    slots.C[16] = Flag(view_.View().cornersMode);
-    slots.C[17] = Flag(s.solidArrows);
     // The pen widths live in the layer below; the axes and grid are what
-    // they are for, so they are remembered here.
-    const LinePenWidths& pens = PenWidths();
-    slots.B[1] = pens.axisPrinter;
-    slots.C[8] = pens.gridScreen;
-    slots.C[9] = pens.gridPrinter;
-    slots.C[12] = pens.axisScreen;
-    slots.E[1] = view_.ZoomFactor();
-    slots.E[7] = view_.PanFraction() - kPanSlotOffset;
+    // they are for, so they are remembered with them.
+    const LinePenWidths& w = PenWidths();
+    const ViewRect& v = view_.View();
+    PackAxesSlots(axes_, {w.axisScreen, w.axisPrinter, w.gridScreen, w.gridPrinter},
+                  {v.cornersMode, view_.ZoomFactor(), view_.PanFraction()}, slots);
 }
 
 void TVekWing::UnpackSlots(const SlotArrays& slots) {
     TVekWin::UnpackSlots(slots);
-    AxesSettings& s = axes_;
-    const auto inRange = [](int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; };
-    s.x.piLabels = slots.B[4] != 0;
-    s.y.piLabels = slots.B[5] != 0;
-    s.longMinus = slots.B[7] != 0;
-    s.minusChar = static_cast<uint8_t>(inRange(slots.B[8], 33, 255) ? slots.B[8] : 150);
-    if (slots.B[10] == kOriginMarkPresent) s.originMark = slots.B[11] != 0;
-    s.arrows = slots.B[12] != 0;
-    s.axisNamesShown = slots.B[13] != 0;
-    s.gridDots = slots.B[14] != 0;
-    s.tickSize = static_cast<int16_t>(inRange(slots.B[16], 1, 100) ? slots.B[16] : 10);
-    s.tickSize07 = static_cast<int16_t>(s.tickSize * 7 / 10);
-    if (inRange(slots.B[18], 0, 19)) s.x.decimals = static_cast<int16_t>(slots.B[18]);
-    if (inRange(slots.B[19], 0, 19)) s.y.decimals = static_cast<int16_t>(slots.B[19]);
-    s.gridFlags = static_cast<int16_t>(slots.B[20] < 0 || slots.B[20] > 127 ? 15 : slots.B[20]);
-    s.labelFlags = static_cast<int16_t>(inRange(slots.C[0], 0, 7) ? slots.C[0] : 0);
-    s.x.frequency = static_cast<int16_t>(inRange(slots.C[1], 1, 20) ? slots.C[1] : 1);
-    s.y.frequency = static_cast<int16_t>(inRange(slots.C[2], 1, 20) ? slots.C[2] : 1);
-    s.piChar = static_cast<uint8_t>(inRange(slots.C[14], 33, 255) ? slots.C[14] : 112);
-    s.solidArrows = slots.C[17] != 0;
-    RepairAxesSettings(s);
-
-    LinePenWidths& pens = PenWidthsRef();
-    pens.axisPrinter = slots.B[1] > 0 ? slots.B[1] : 2;
-    pens.gridScreen = slots.C[8] > 0 ? slots.C[8] : 1;
-    pens.gridPrinter = slots.C[9] > 0 ? slots.C[9] : 2;
-    pens.axisScreen = slots.C[12] > 0 ? slots.C[12] : 1;
-
+    AxesPenSlots pens;
+    ViewSlots stored;
+    UnpackAxesSlots(slots, axes_, pens, stored);
+    PenWidthsRef() = {pens.axisScreen, pens.axisPrinter, pens.gridScreen, pens.gridPrinter};
     ViewRect v = view_.View();
-    v.cornersMode = slots.C[16] != 0;
-    view_.Restore(v, slots.E[1], slots.E[7] + kPanSlotOffset);
+    v.cornersMode = stored.cornersMode;
+    view_.Restore(v, stored.zoomFactor, stored.panFraction);
 }
 
 // ---- commands ----
