@@ -126,6 +126,8 @@ protected:
     // Whether a layer above reads and writes documents; the document
     // commands are offered only then.
     virtual bool SupportsDocuments() const { return false; }
+    // A reader hands the protection it found (empty when none) to
+    // SetProtection; a writer stores Protection() (scrambling the password).
     virtual ErrorCode ReadDocument(const std::string& path);
     virtual bool WriteDocument(const std::string& path);
     // The save-changes question when changed; true lets the document go.
