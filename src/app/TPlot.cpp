@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/TPlotFrame.h"
+#include "app/WindowFactories.h"
 #include "base/Random.h"
 
 namespace zv {
@@ -17,6 +18,7 @@ int TPlot::Run() {
 
     // The platform owns the frame once it is created.
     auto* frame = new TPlotFrame();
+    RegisterWindowKinds(frame->Launcher());
     frame->SetStartupDocument(document);
     if (!frame->Create()) {
         delete frame;

@@ -1,0 +1,28 @@
+#include "app/WindowFactories.h"
+
+#include "app/TPlotFrame.h"
+#include "app/WindowKinds.h"
+#include "layers/windows/TPlot2Win.h"
+
+namespace zv {
+namespace {
+
+// The platform owns a window once it is created; one that cannot be made
+// is deleted and does not count.
+template <typename W>
+bool MakeAndShow(W* window) {
+    if (!window->Create()) {
+        delete window;
+        return false;
+    }
+    window->Show();
+    return true;
+}
+
+}  // namespace
+
+void RegisterWindowKinds(WindowLauncher& launcher) {
+    launcher.Register(cmd::kNew2D, [](const LaunchRequest& r) { return MakeAndShow(new TPlot2Win(r.main, r.main.owner)); });
+}
+
+}  // namespace zv

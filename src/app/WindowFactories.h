@@ -1,0 +1,10 @@
+#pragma once
+// Tells the launcher how to make each window kind that exists so far; the
+// frame enables the launch commands of exactly these kinds.
+namespace zv {
+
+class WindowLauncher;
+
+void RegisterWindowKinds(WindowLauncher& launcher);
+
+}  // namespace zv

@@ -1,0 +1,37 @@
+#include "layers/windows/ImagePair.h"
+
+#include <algorithm>
+
+namespace zv {
+
+void ImagePair::Paint(platform::DC& dc, int width, int height, const Drawer& drawBase, const Drawer& drawOverlays) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (base_.Width() != width || base_.Height() != height) InvalidateBase();
+    if (!baseValid_) {
+        base_.Create(width, height);
+        platform::DC baseDc(base_);
+        if (drawBase) drawBase(baseDc);
+        baseValid_ = true;
+        compositeValid_ = false;
+    }
+    if (!compositeValid_) {
+        composite_ = base_;
+        platform::DC overlayDc(composite_);
+        if (drawOverlays) drawOverlays(overlayDc);
+        compositeValid_ = true;
+    }
+    dc.BitBlt(0, 0, width, height, composite_, 0, 0);
+}
+
+bool ImagePair::DrawIntoBase(const Drawer& draw) {
+    if (!baseValid_) return false;
+    {
+        platform::DC baseDc(base_);
+        draw(baseDc);
+    }
+    compositeValid_ = false;
+    return true;
+}
+
+}  // namespace zv

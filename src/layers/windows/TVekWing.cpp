@@ -1,0 +1,365 @@
+#include "layers/windows/TVekWing.h"
+
+#include <cmath>
+
+#include "dialogs/InputDialogs.h"
+#include "dialogs/MessageDialogs.h"
+#include "layers/AxesPlan.h"
+#include "layers/AxesSlots.h"
+#include "layers/GridDialog.h"
+#include "layers/ViewFit.h"
+#include "layers/windows/AxesPainter.h"
+#include "resources/Resources.h"
+
+namespace zv {
+namespace {
+
+constexpr int kInputCaption = 5;         // "input"
+constexpr int kZoomPrompt = 17;          // "factor de aumento"
+constexpr int kPanPrompt = 18;           // "porcentaje de desplazamiento"
+constexpr int kMinusCaption = 3;         // "guiones largos"
+constexpr int kMinusPrompt = 4;
+constexpr int kPiCaption = 320;          // "simbolo pi"
+constexpr int kPiPrompt = 321;
+constexpr int kNoticeString = 14;        // "cambiado el intervalo de marcas"
+constexpr int kLineLength = 40;
+constexpr int kAxisNameLength = 21;      // 20 characters and the zero of the stored field
+
+}  // namespace
+
+TVekWing::TVekWing(const LaunchValues& launch, WindowKind kind, platform::Window* parent)
+    : TVekWin(launch, kind, parent) {}
+
+TVekWing::~TVekWing() = default;
+
+// ---- view operations ----
+
+void TVekWing::SyncClientSize() {
+    const platform::Size s = ClientSize();
+    const ImageRect& now = view_.Map().Image();
+    if (s.width == now.width && s.height == now.height) return;
+    // A client area below 2 x 2 keeps the last map.
+    if (view_.Resize(s.width, s.height)) pictures_.InvalidateBase();
+}
+
+void TVekWing::UpdateView() {
+    SyncClientSize();
+    ViewChanged();
+}
+
+void TVekWing::InvalidateBase() {
+    pictures_.InvalidateBase();
+    Invalidate();
+}
+
+void TVekWing::InvalidateOverlays() {
+    pictures_.InvalidateOverlays();
+    Invalidate();
+}
+
+void TVekWing::AfterViewChange(ErrorCode code) {
+    if (code != err::kOk) return;
+    MarkChanged();
+    UpdateView();
+    InvalidateBase();
+}
+
+void TVekWing::PreviousView() {
+    if (!view_.PreviousView()) return;
+    UpdateView();
+    InvalidateBase();
+}
+
+void TVekWing::Zoom(bool out) { AfterViewChange(view_.Zoom(out)); }
+
+void TVekWing::SetCentreView(Real x, Real y, Real halfWidth) {
+    AfterViewChange(view_.SetCentreView(x, y, halfWidth));
+}
+
+void TVekWing::SetCornerView(Real x, Real y, Real halfWidth, Real halfHeight, bool corners) {
+    AfterViewChange(view_.SetCornerView(x, y, halfWidth, halfHeight, corners));
+}
+
+void TVekWing::ResetView() {
+    view_.Reset();
+    AfterViewChange(err::kOk);
+}
+
+WorldPoint TVekWing::PixelToWorld(int px, int py) const { return Map().ToWorld(px, py); }
+
+void TVekWing::ToggleAxes() {
+    axes_.axesShown = !axes_.axesShown;
+    AxesChanged();
+}
+
+void TVekWing::Pan(Real fractionOfWidth, Real fractionOfHeight) {
+    AfterViewChange(view_.Pan(fractionOfWidth, fractionOfHeight));
+}
+
+ViewModel::DialogResult TVekWing::ApplyViewDialog(bool corners, Real a, Real b, Real c, Real d) {
+    const ViewModel::DialogResult r =
+        corners ? view_.ApplyCornersDialog(a, b, c, d) : view_.ApplyCentreDialog(a, b, c);
+    if (r.changed) AfterViewChange(r.code);
+    return r;
+}
+
+void TVekWing::FitWindow() {
+    WorldBox box;
+    CollectItemBox(box);
+    AfterViewChange(FitViewToBox(view_, box));
+}
+
+// ---- drawing ----
+
+void TVekWing::AxesChanged() {
+    MarkChanged();
+    InvalidateBase();
+}
+
+void TVekWing::DrawBase(platform::DC& dc) {
+    dc.FillRect({0, 0, dc.Width(), dc.Height()}, RoleColour(kBackgroundRole, false));
+    DrawAxesAndGrid(dc);
+}
+
+void TVekWing::DrawAxesAndGrid(platform::DC& dc) {
+    const LinePenWidths& widths = PenWidths();
+    axes_.axisPenScreen = static_cast<int16_t>(widths.axisScreen);
+    axes_.axisPenPrinter = static_cast<int16_t>(widths.axisPrinter);
+    axes_.gridPenScreen = static_cast<int16_t>(widths.gridScreen);
+    axes_.gridPenPrinter = static_cast<int16_t>(widths.gridPrinter);
+
+    const AxesPlan plan = PlanAxes(axes_, Map());
+    if (!plan.anything) return;
+    const PenContext& ctx = DrawContext();
+    AxesPaintStyle style;
+    style.pens = ChooseAxesPens(axes_, ctx.colour.printing, ctx.colour.colourPrinter, ctx.resolutionFactor);
+    style.axisColour = LineColourOf(RoleIndex(kAxisRole));
+    style.gridColour = LineColourOf(GridColourIndex(static_cast<int16_t>(RoleIndex(kGridRole)),
+                                                    static_cast<int16_t>(RoleIndex(kBackgroundRole))));
+    style.backgroundColour = RoleColour(kBackgroundRole, false);
+    style.noticeColour = Colour(axes_.noticeColour, false);
+    style.labelFont = PlatformFont(kLabelFontRole);
+    style.labelColour = Font(kLabelFontRole).colour;
+    style.nameFont = PlatformFont(kNameFontRole);
+    style.nameColour = Font(kNameFontRole).colour;
+    style.opaqueLabels = axes_.opaqueLabels;
+    style.tickSize = axes_.tickSize;
+    style.arrowSize = axes_.arrowSize;
+    style.noticeText = res::String(kNoticeString);
+    PaintAxes(dc, plan, Map(), style);
+    if (plan.notice) axes_.notice = NoticeState::Drawn;
+}
+
+void TVekWing::OnPaint(platform::DC& dc) {
+    SyncClientSize();
+    const platform::Size s = ClientSize();
+    if (s.width < WorldMap::kMinImageSide || s.height < WorldMap::kMinImageSide) return;
+    pictures_.Paint(
+        dc, s.width, s.height, [this](platform::DC& d) { DrawBase(d); }, [this](platform::DC& d) { DrawOverlays(d); });
+}
+
+void TVekWing::OnMoveOrResize() {
+    TVekWin::OnMoveOrResize();
+    const ImageRect before = view_.Map().Image();
+    SyncClientSize();
+    const ImageRect& after = view_.Map().Image();
+    if (before.width != after.width || before.height != after.height) {
+        ViewChanged();
+        InvalidateBase();
+    }
+}
+
+void TVekWing::PenWidthsChanged() {
+    TVekWin::PenWidthsChanged();
+    InvalidateBase();
+}
+
+void TVekWing::FontChanged(int role) {
+    TVekWin::FontChanged(role);
+    InvalidateBase();
+}
+
+void TVekWing::ColourRoleChanged(int role, int notification) {
+    TVekWin::ColourRoleChanged(role, notification);
+    InvalidateBase();
+}
+
+void TVekWing::ColourEntryChanged(int index) {
+    TVekWin::ColourEntryChanged(index);
+    InvalidateBase();
+}
+
+// ---- defaults file ----
+
+void TVekWing::PackSlots(SlotArrays& slots) const {
+    TVekWin::PackSlots(slots);
+    // The pen widths live in the layer below; the axes and grid are what
+    // they are for, so they are remembered with them.
+    const LinePenWidths& w = PenWidths();
+    const ViewRect& v = view_.View();
+    PackAxesSlots(axes_, {w.axisScreen, w.axisPrinter, w.gridScreen, w.gridPrinter},
+                  {v.cornersMode, view_.ZoomFactor(), view_.PanFraction()}, slots);
+}
+
+void TVekWing::UnpackSlots(const SlotArrays& slots) {
+    TVekWin::UnpackSlots(slots);
+    AxesPenSlots pens;
+    ViewSlots stored;
+    UnpackAxesSlots(slots, axes_, pens, stored);
+    PenWidthsRef() = {pens.axisScreen, pens.axisPrinter, pens.gridScreen, pens.gridPrinter};
+    ViewRect v = view_.View();
+    v.cornersMode = stored.cornersMode;
+    view_.Restore(v, stored.zoomFactor, stored.panFraction);
+}
+
+// ---- commands ----
+
+void TVekWing::SetupWindow() {
+    TVekWin::SetupWindow();
+    SyncClientSize();
+}
+
+bool TVekWing::HandlesCommand(int id) const {
+    switch (id) {
+        case kCmdLongMinus:
+        case kCmdPiSymbol:
+        case kCmdAxisNames:
+        case kCmdReset:
+        case kCmdZoomOut:
+        case kCmdZoomIn:
+        case kCmdZoomFactor:
+        case kCmdAxes:
+        case kCmdSolidArrows:
+        case kCmdPreviousView:
+        case kCmdSquare:
+        case kCmdOpaque:
+        case kCmdPanPercent:
+        case kCmdPanLeft:
+        case kCmdPanRight:
+        case kCmdPanDown:
+        case kCmdPanUp:
+        case kCmdFillWindow: return true;
+        default: return TVekWin::HandlesCommand(id);
+    }
+}
+
+void TVekWing::OnCommand(int id) {
+    const Real p = view_.PanFraction();
+    switch (id) {
+        case kCmdZoomIn: Zoom(false); break;
+        case kCmdZoomOut: Zoom(true); break;
+        case kCmdPanLeft: Pan(-p, 0); break;
+        case kCmdPanRight: Pan(p, 0); break;
+        case kCmdPanDown: Pan(0, -p); break;
+        case kCmdPanUp: Pan(0, p); break;
+        case kCmdSquare: AfterViewChange(view_.Square()); break;
+        case kCmdPreviousView: PreviousView(); break;
+        case kCmdReset: ResetView(); break;
+        case kCmdFillWindow: FitWindow(); break;
+        case kCmdZoomFactor: ZoomFactorCommand(); break;
+        case kCmdPanPercent: PanPercentCommand(); break;
+        case kCmdAxes: ToggleAxes(); break;
+        case kCmdAxisNames: AxisNamesCommand(); break;
+        case kCmdLongMinus: LongMinusCommand(); break;
+        case kCmdPiSymbol: PiSymbolCommand(); break;
+        case kCmdSolidArrows:
+            axes_.solidArrows = !axes_.solidArrows;
+            AxesChanged();
+            break;
+        case kCmdOpaque:
+            axes_.opaqueLabels = !axes_.opaqueLabels;
+            AxesChanged();
+            break;
+        default: TVekWin::OnCommand(id); break;
+    }
+}
+
+void TVekWing::OnCommandEnable(int id, platform::CommandState& state) {
+    switch (id) {
+        case kCmdSquare: state.enabled = view_.CanSquare(); break;
+        case kCmdPreviousView: state.enabled = view_.CanGoBack(); break;
+        case kCmdAxes: state.checked = axes_.axesShown; break;
+        case kCmdSolidArrows: state.checked = axes_.solidArrows; break;
+        case kCmdOpaque: state.checked = axes_.opaqueLabels; break;
+        case kCmdLongMinus: state.checked = axes_.longMinus; break;
+        default: TVekWin::OnCommandEnable(id, state); break;
+    }
+}
+
+bool TVekWing::AskLine(int captionString, int promptString, std::string& text) {
+    TInpDlg dialog(this, res::String(captionString), res::String(promptString), &text, kLineLength);
+    return dialog.Execute() == 1;
+}
+
+ErrorCode TVekWing::ReadInteger(const std::string& text, int32_t& value) {
+    Real v = 0;
+    if (const ErrorCode code = ReadNumber(text, v); code != err::kOk) return code;
+    if (!std::isfinite(v)) return err::kFueraDeLimites;
+    value = RoundToInt(v);
+    return err::kOk;
+}
+
+void TVekWing::ZoomFactorCommand() {
+    std::string text = FormatNumber(view_.ZoomFactor());
+    if (AskLine(kInputCaption, kZoomPrompt, text)) {
+        Real v = 0;
+        ErrorCode code = ReadNumber(text, v);
+        if (code == err::kOk) code = view_.SetZoomFactor(v);
+        if (code != err::kOk) ShowError(this, code);
+    }
+    // The factor dialog counts as a change of the document, refused or not.
+    MarkChanged();
+}
+
+void TVekWing::PanPercentCommand() {
+    std::string text = view_.PanPercentText();
+    if (!AskLine(kInputCaption, kPanPrompt, text)) return;
+    Real v = 0;
+    ErrorCode code = ReadNumber(text, v);
+    if (code == err::kOk) code = view_.SetPanPercent(v);
+    if (code != err::kOk) {
+        ShowError(this, code);
+        return;
+    }
+    MarkChanged();
+}
+
+void TVekWing::AxisNamesCommand() {
+    std::array<std::string, 3> names = axes_.axisNames;
+    TGenDlg dialog(this, "AXVBLS", kAxisNameLength, {&names[0], &names[1], &names[2]});
+    if (dialog.Execute() != 1 || names == axes_.axisNames) return;
+    axes_.axisNames = names;
+    AxesChanged();
+}
+
+void TVekWing::LongMinusCommand() {
+    std::string text = std::to_string(axes_.minusChar);
+    const bool ok = AskLine(kMinusCaption, kMinusPrompt, text);
+    int32_t code = axes_.minusChar;
+    if (ok) {
+        if (const ErrorCode e = ReadInteger(text, code); e != err::kOk) {
+            ShowError(this, e);
+            return;
+        }
+    }
+    if (const ErrorCode e = SetLongMinus(axes_, code, ok); e != err::kOk) {
+        ShowError(this, e);
+        return;
+    }
+    AxesChanged();
+}
+
+void TVekWing::PiSymbolCommand() {
+    std::string text = std::to_string(axes_.piChar);
+    if (!AskLine(kPiCaption, kPiPrompt, text)) return;
+    int32_t code = 0;
+    ErrorCode e = ReadInteger(text, code);
+    if (e == err::kOk) e = SetPiChar(axes_, code);
+    if (e != err::kOk) {
+        ShowError(this, e);
+        return;
+    }
+    AxesChanged();
+}
+
+}  // namespace zv

@@ -1,0 +1,124 @@
+#pragma once
+// The axes layer: the window's view of the world plane and its one
+// world/pixel map, the view commands (zoom, pan, equal scales, the way back,
+// reset), the axes, ticks, labels and grid drawn under everything else, and
+// the two cached pictures the window paints from.
+#include <memory>
+#include <string>
+
+#include "base/ErrorCodes.h"
+#include "base/Real.h"
+#include "layers/AxesSettings.h"
+#include "layers/ViewModel.h"
+#include "layers/windows/ImagePair.h"
+#include "layers/windows/TVekWin.h"
+
+namespace zv {
+
+class WorldBox;
+
+class TVekWing : public TVekWin {
+public:
+    static constexpr int kCmdLongMinus = 92;
+    static constexpr int kCmdPiSymbol = 73;
+    static constexpr int kCmdAxisNames = 102;
+    static constexpr int kCmdReset = 103;
+    static constexpr int kCmdZoomOut = 106;
+    static constexpr int kCmdZoomIn = 107;
+    static constexpr int kCmdZoomFactor = 108;
+    static constexpr int kCmdAxes = 109;
+    static constexpr int kCmdSolidArrows = 110;
+    static constexpr int kCmdPreviousView = 111;
+    static constexpr int kCmdSquare = 117;
+    static constexpr int kCmdOpaque = 220;
+    static constexpr int kCmdPanPercent = 321;
+    static constexpr int kCmdPanLeft = 322;
+    static constexpr int kCmdPanRight = 323;
+    static constexpr int kCmdPanDown = 324;
+    static constexpr int kCmdPanUp = 325;
+    static constexpr int kCmdFillWindow = 765;
+
+    // Colour roles of the axes and the grid; the font role of the numbers.
+    static constexpr int kAxisRole = 3;
+    static constexpr int kGridRole = 10;
+    static constexpr int kLabelFontRole = 1;
+    static constexpr int kNameFontRole = 5;
+
+    TVekWing(const LaunchValues& launch, WindowKind kind, platform::Window* parent = nullptr);
+    ~TVekWing() override;
+
+    const ViewModel& ViewState() const { return view_; }
+    const WorldMap& Map() const { return view_.Map(); }
+    const AxesSettings& Axes() const { return axes_; }
+    // Window kinds change the built-in axes settings in their constructors.
+    AxesSettings& AxesRef() { return axes_; }
+    const ImagePair& Pictures() const { return pictures_; }
+
+    // ---- view operations; window kinds override them and call these ----
+    virtual void PreviousView();
+    virtual void UpdateView();
+    virtual void Zoom(bool out);
+    virtual void SetCentreView(Real x, Real y, Real halfWidth);
+    virtual void SetCornerView(Real x, Real y, Real halfWidth, Real halfHeight, bool corners);
+    virtual void ResetView();
+    virtual WorldPoint PixelToWorld(int px, int py) const;
+    virtual void ToggleAxes();
+    virtual void Pan(Real fractionOfWidth, Real fractionOfHeight);
+    // "aplicar" of the view dialog with the numbers read: the corners, or
+    // the centre and the full width. Errors 6 and 14 change nothing.
+    virtual ViewModel::DialogResult ApplyViewDialog(bool corners, Real a, Real b, Real c, Real d);
+
+    // Everything is drawn again at the next paint / only the overlays are.
+    void InvalidateBase();
+    void InvalidateOverlays();
+
+protected:
+    // ---- drawing ----
+    // The base picture: background, then axes and grid; the plot layers
+    // add their items after calling this.
+    virtual void DrawBase(platform::DC& dc);
+    // What lies over the base picture (labels, annotations, pictures).
+    virtual void DrawOverlays(platform::DC& /*dc*/) {}
+    void DrawAxesAndGrid(platform::DC& dc);
+    // The box around what the items show, for "Llenar ventana".
+    virtual void CollectItemBox(WorldBox& /*box*/) const {}
+    // The view changed: the layers above refresh what shows it.
+    virtual void ViewChanged() {}
+    // An axes setting changed: mark the document changed and redraw.
+    void AxesChanged();
+
+    void PackSlots(SlotArrays& slots) const override;
+    void UnpackSlots(const SlotArrays& slots) override;
+    void PenWidthsChanged() override;
+    void FontChanged(int role) override;
+    void ColourRoleChanged(int role, int notification) override;
+    void ColourEntryChanged(int index) override;
+
+    void SetupWindow() override;
+    bool HandlesCommand(int id) const override;
+    void OnCommand(int id) override;
+    void OnCommandEnable(int id, platform::CommandState& state) override;
+    void OnPaint(platform::DC& dc) override;
+    void OnMoveOrResize() override;
+
+private:
+    // Marks changed, tells the layers above and redraws, when code is 0.
+    void AfterViewChange(ErrorCode code);
+    void FitWindow();
+    void ZoomFactorCommand();
+    void PanPercentCommand();
+    void AxisNamesCommand();
+    void LongMinusCommand();
+    void PiSymbolCommand();
+    // The one-line input dialog; false when it was cancelled.
+    bool AskLine(int captionString, int promptString, std::string& text);
+    // Reads an integer typed into a dialog (rounded); the error otherwise.
+    ErrorCode ReadInteger(const std::string& text, int32_t& value);
+    void SyncClientSize();
+
+    ViewModel view_;
+    AxesSettings axes_;
+    ImagePair pictures_;
+};
+
+}  // namespace zv

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/TPlotFrame.h"
+#include "app/WindowFactories.h"
+#include "base/Cp1252.h"
+#include "layers/windows/TPlot2Win.h"
+#include "platform/Application.h"
+#include "platform/TestScript.h"
+
+namespace {
+
+using namespace zv;
+namespace fs = std::filesystem;
+
+class LaunchPlot2 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::EnsureApplication();
+        home_ = fs::temp_directory_path() /
+                ("zv-launch2-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(home_);
+        fs::create_directories(home_);
+        ::setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
+        script_.SetScreenSize(1024, 768);
+        frame_ = new TPlotFrame();
+        RegisterWindowKinds(frame_->Launcher());
+        ASSERT_TRUE(frame_->Create());
+    }
+    void TearDown() override {
+        if (frame_) frame_->Destroy();
+        fs::remove_all(home_);
+    }
+
+    std::vector<std::string> Plot2Titles() const {
+        std::vector<std::string> titles;
+        for (platform::Window* w : frame_->OwnedWindows())
+            if (dynamic_cast<TPlot2Win*>(w)) titles.push_back(Cp1252ToUtf8(w->Caption()));
+        return titles;
+    }
+
+    fs::path home_;
+    platform::TestScript script_;
+    TPlotFrame* frame_ = nullptr;
+};
+
+TEST_F(LaunchPlot2, F2OpensNumberedPlaneWindows) {
+    frame_->RefreshMenu();
+    EXPECT_TRUE(frame_->IsMenuItemEnabled(402));
+    ASSERT_TRUE(frame_->Command(402));
+    EXPECT_EQ(Plot2Titles(), (std::vector<std::string>{"sinnombre1.zv2"}));
+    frame_->Command(402);
+    frame_->Command(402);
+    EXPECT_EQ(Plot2Titles(), (std::vector<std::string>{"sinnombre1.zv2", "sinnombre2.zv2", "sinnombre3.zv2"}));
+}
+
+TEST_F(LaunchPlot2, ThePlaneWindowHasItsMenuWithOnlyBuiltCommandsEnabled) {
+    ASSERT_TRUE(frame_->Command(402));
+    ASSERT_EQ(frame_->OwnedWindows().size(), 1u);
+    platform::Window* w = frame_->OwnedWindows().front();
+    ASSERT_TRUE(w->HasMenuItem(107));
+    w->RefreshMenu();
+    for (int command : {104, 106, 107, 108, 109, 320, 321, 322, 323, 324, 325, 103, 330, 332, 337}) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(w->IsMenuItemEnabled(command));
+    }
+    // Equations come with the plotting layers.
+    EXPECT_FALSE(w->IsMenuItemEnabled(901));
+}
+
+}  // namespace
