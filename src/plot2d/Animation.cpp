@@ -3,9 +3,13 @@
 
 #include <algorithm>
 
+#include "resources/Resources.h"
+
 namespace zv {
 
 namespace {
+
+constexpr int kSlidesOfString = 1464;  // "n diapositivas de m"
 
 constexpr Real kStepEps = 1e-16L;
 constexpr Real kClockStartEps = 1e-13L;
@@ -137,7 +141,7 @@ std::vector<Real> SlideValues(Real lower, Real upper, int obtained) {
 }
 
 std::string SlidePreparationCaption(int i, int slides) {
-    return std::to_string(i + 1) + " diapositivas de " + std::to_string(slides);
+    return std::to_string(i + 1) + res::String(kSlidesOfString) + std::to_string(slides);
 }
 
 SlidePlayer::SlidePlayer(ParameterStore& store, int slides, AnimationMode mode)

@@ -21,9 +21,9 @@ inline constexpr char kPauseKey = 'P';
 inline constexpr int32_t kClockTickMs = 50;
 inline constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 
-// Captions while an animation runs, in the program's code page.
-inline constexpr const char* kLiveCaption = "S=salir P=pausa R=mas r\xe1pido L=mas lento";
-inline constexpr const char* kStopCaption = "presione S para salir";
+// String numbers of the captions while an animation runs.
+inline constexpr int kLiveCaptionString = 1460;
+inline constexpr int kStopCaptionString = 1461;
 
 // Which animation a button of a parameter window starts.
 enum class AnimationKind { None, Live, Slides, Clock };

@@ -146,9 +146,9 @@ ErrorCode ReadBarUnits(FormulaTranslator& ft, std::string_view units, std::strin
 int32_t ClicksPerBar(const ParameterStore& store);
 
 // --- "Simultáneos" ---
-// The input dialog that asks for the linked letters (program code page).
-inline constexpr const char* kLinkedCaption = "barras liadas";
-inline constexpr const char* kLinkedPrompt = "lista de param\xe9tros";
+// String numbers of the input dialog that asks for the linked letters.
+inline constexpr int kLinkedCaptionString = 1462;
+inline constexpr int kLinkedPromptString = 1463;
 // The linked letters as the input dialog shows them ("ABK").
 std::string LinkedLettersText(const ParameterStore& store);
 // Every letter A..W of the upper-cased answer is linked, the others unlinked.

@@ -6,6 +6,7 @@
 
 #include "base/Cp1252.h"
 #include "plot2d/Animation.h"
+#include "resources/Resources.h"
 
 namespace zv {
 namespace {
@@ -179,10 +180,10 @@ TEST(Animation, ButtonsChooseTheAnimation) {
 }
 
 TEST(Animation, CaptionsAreInTheProgramsCodePage) {
-    EXPECT_EQ(std::string(kLiveCaption), Utf8ToCp1252("S=salir P=pausa R=mas rápido L=mas lento"));
-    EXPECT_EQ(std::string(kStopCaption), "presione S para salir");
-    EXPECT_EQ(std::string(kLinkedPrompt), Utf8ToCp1252("lista de paramétros"));
-    EXPECT_EQ(std::string(kLinkedCaption), "barras liadas");
+    EXPECT_EQ(res::String(kLiveCaptionString), Utf8ToCp1252("S=salir P=pausa R=mas rápido L=mas lento"));
+    EXPECT_EQ(res::String(kStopCaptionString), "presione S para salir");
+    EXPECT_EQ(res::String(kLinkedPromptString), Utf8ToCp1252("lista de paramétros"));
+    EXPECT_EQ(res::String(kLinkedCaptionString), "barras liadas");
 }
 
 TEST(ClockAnimation, TicksSetElapsedTimeFramesAdvanceByTheIncrement) {
