@@ -2,7 +2,7 @@
 
 #include "app/AboutText.h"
 #include "base/Random.h"
-#include "dialogs/HelpText.h"
+#include "dialogs/HelpWindow.h"
 #include "dialogs/MessageDialogs.h"
 #include "platform/Application.h"
 #include "platform/Dialog.h"
@@ -14,8 +14,6 @@ namespace zv {
 
 namespace {
 
-constexpr int kHelpTitle = 297;     // "ayuda zentavo"
-constexpr int kHelpLimit = 64010;
 constexpr int kAboutTitle = 298;    // "acerca de Zentavo"
 
 bool IsLaunchCommand(int id) {
@@ -24,25 +22,6 @@ bool IsLaunchCommand(int id) {
 }
 
 }  // namespace
-
-// A read-only text window for the general help; the frame forgets it when it goes.
-class HelpTextWindow final : public platform::Window {
-public:
-    explicit HelpTextWindow(TPlotFrame* frame) : platform::Window(frame, res::String(kHelpTitle)), frame_(frame) {}
-
-protected:
-    void SetupWindow() override {
-        UseTextClient();
-        SetClientReadOnly(true);
-        SetClientTextLimit(kHelpLimit);
-    }
-    void OnDestroy() override {
-        if (frame_->helpWindow_ == this) frame_->helpWindow_ = nullptr;
-    }
-
-private:
-    TPlotFrame* frame_;
-};
 
 TPlotFrame::TPlotFrame() : platform::Window(nullptr, "Zentavo"), state_(InitialFrameState(ProcessRandom())) {
     TBackGrnd::Attach(*this);
@@ -148,24 +127,8 @@ void TPlotFrame::HandleInstanceMessage(const std::string& path) {
 }
 
 void TPlotFrame::ShowHelp() {
-    std::string text;
-    if (const ErrorCode code = LoadHelpText(helpResource_, text); code != err::kOk) {
+    if (const ErrorCode code = ShowHelpResource(this, helpWindow_, helpResource_); code != err::kOk)
         ShowError(this, code);
-        return;
-    }
-    if (!helpWindow_) {
-        auto* window = new HelpTextWindow(this);
-        if (!window->Create()) {
-            delete window;
-            return;
-        }
-        window->MoveWindow(WindowRect().left + 40, WindowRect().top + 40, 560, 420);
-        helpWindow_ = window;
-    }
-    helpWindow_->SetClientText(text);
-    helpWindow_->Show();
-    helpWindow_->BringToFront();
-    helpWindow_->ScrollClientToTop();
 }
 
 platform::Window* TPlotFrame::HelpWindow() const { return helpWindow_; }

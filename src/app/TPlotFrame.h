@@ -73,7 +73,6 @@ private:
     std::string startupDocument_;
     std::string helpResource_ = "PROGHELP";
     HelpTextWindow* helpWindow_ = nullptr;
-    friend class HelpTextWindow;
 };
 
 }  // namespace zv

@@ -5,7 +5,7 @@
 
 #include "app/TPlotFrame.h"
 #include "app/WindowKinds.h"
-#include "dialogs/HelpText.h"
+#include "dialogs/HelpWindow.h"
 #include "dialogs/InputDialogs.h"
 #include "dialogs/MessageDialogs.h"
 #include "layers/windows/ProtectionDialogs.h"
@@ -21,8 +21,6 @@ constexpr int kSaveChangesText = 1;  // "guardar cambios en "
 constexpr int kCaution = 2;          // "cuidado!"
 constexpr int kOverwrite = 13;       // "sobreescribir este archivo?"
 constexpr int kAuthorCaption = 95;
-constexpr int kHelpTitle = 297;
-constexpr int kHelpLimit = 64010;
 
 platform::Window* ParentOf(const LaunchValues& launch, platform::Window* parent) {
     if (parent) return parent;
@@ -40,26 +38,6 @@ bool FileExists(const std::string& path) {
 }
 
 }  // namespace
-
-// The read-only text window in which a graph window shows its help topics;
-// it belongs to the graph window and goes with it.
-class HelpTextView final : public platform::Window {
-public:
-    explicit HelpTextView(TFileMsgWin* owner) : platform::Window(owner, res::String(kHelpTitle)), owner_(owner) {}
-
-protected:
-    void SetupWindow() override {
-        UseTextClient();
-        SetClientReadOnly(true);
-        SetClientTextLimit(kHelpLimit);
-    }
-    void OnDestroy() override {
-        if (owner_->helpWindow_ == this) owner_->helpWindow_ = nullptr;
-    }
-
-private:
-    TFileMsgWin* owner_;
-};
 
 TFileMsgWin::TFileMsgWin(const LaunchValues& launch, platform::Window* parent)
     : platform::Window(ParentOf(launch, parent), launch.title),
@@ -296,24 +274,8 @@ void TFileMsgWin::ShowWindow() {
 // ---------------------------------------------------------------- help
 
 void TFileMsgWin::ShowHelpTopic(int k) {
-    std::string text;
-    if (const ErrorCode code = LoadHelpText(HelpTopic(k), text); code != err::kOk) {
+    if (const ErrorCode code = ShowHelpResource(this, helpWindow_, HelpTopic(k)); code != err::kOk)
         ShowErrorCode(code);
-        return;
-    }
-    if (!helpWindow_) {
-        auto* window = new HelpTextView(this);
-        if (!window->Create()) {
-            delete window;
-            return;
-        }
-        window->MoveWindow(WindowRect().left + 40, WindowRect().top + 40, 560, 420);
-        helpWindow_ = window;
-    }
-    helpWindow_->SetClientText(text);
-    helpWindow_->Show();
-    helpWindow_->BringToFront();
-    helpWindow_->ScrollClientToTop();
 }
 
 // ---------------------------------------------------------------- commands

@@ -16,7 +16,7 @@
 namespace zv {
 
 struct LaunchValues;
-class HelpTextView;
+class HelpTextWindow;
 
 // What protection guards against, bit by bit.
 namespace perm {
@@ -179,8 +179,7 @@ private:
     WindowProtection protection_;
     bool authorised_ = false;
     bool hidden_ = false;
-    HelpTextView* helpWindow_ = nullptr;
-    friend class HelpTextView;
+    HelpTextWindow* helpWindow_ = nullptr;
 };
 
 }  // namespace zv
