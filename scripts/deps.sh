@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev
-          libgtest-dev libgmock-dev googletest xvfb xauth fonts-dejavu-core)
+          libgtest-dev libgmock-dev googletest xvfb xauth fonts-dejavu-core locales)
 if [[ "${ZV_WITH_BENCH:-0}" == 1 ]]; then
   packages+=(libbenchmark-dev libmuparser-dev)
 fi
