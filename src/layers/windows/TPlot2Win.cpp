@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "plot2d/CompileItem.h"
+#include "plot2d/ItemKind.h"
+
 namespace zv {
 namespace {
 
@@ -28,6 +31,57 @@ TPlot2Win::TPlot2Win(const LaunchValues& launch, platform::Window* parent)
 void TPlot2Win::SetupWindow() {
     TFuncWin::SetupWindow();
     SetMenu("PLOT2MENU");
+}
+
+void TPlot2Win::DrawBase(platform::DC& dc) {
+    TFuncWin::DrawBase(dc);
+    CurveOptions options;
+    options.deviceWidthPx = ClientSize().width;
+    PaintItems(dc, Map(), items_, Translator(), PaintColours(), options);
+}
+
+ItemPaintColours TPlot2Win::PaintColours() const {
+    ItemPaintColours c;
+    c.table = &Colours();
+    c.roles = &Roles();
+    c.context = DrawContext();
+    return c;
+}
+
+ErrorCode TPlot2Win::AddFormulaItem(int16_t kind, std::span<const std::string_view> texts, int& index) {
+    const ViewRect& view = Map().View();
+    ErrorCode e = items_.AddDefaultItem(kind, view.xMin, view.xMax, index);
+    if (e != err::kOk) return e;
+    PlotItem& item = items_.Item(index);
+    for (std::size_t s = 0; s < texts.size() && s < 5; ++s)
+        if (!texts[s].empty()) item.texts[s] = std::string(texts[s].substr(0, kItemTextCapacity - 1));
+    e = CompileItem(item, Translator());
+    if (e != err::kOk) {
+        items_.DiscardLast();
+        return e;
+    }
+    items_.ConfirmCreated();
+    InvalidateBase();
+    return err::kOk;
+}
+
+ErrorCode TPlot2Win::ItemChanged(int index) {
+    const ErrorCode e = CompileItem(items_.Item(index), Translator());
+    InvalidateBase();
+    return e;
+}
+
+void TPlot2Win::ViewChanged() {
+    TFuncWin::ViewChanged();
+    // An explicit item without a locked interval always spans the view.
+    const ViewRect& view = Map().View();
+    for (int i = 0; i < items_.Count(); ++i) {
+        PlotItem& item = items_.Item(i);
+        if ((item.kind == zv::KindCode(ItemKind::Explicit) || item.kind == zv::KindCode(ItemKind::IndefiniteIntegral)) && item.lockedInterval == 0) {
+            item.lower = view.xMin;
+            item.upper = view.xMax;
+        }
+    }
 }
 
 }  // namespace zv
