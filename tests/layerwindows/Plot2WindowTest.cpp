@@ -585,4 +585,41 @@ TEST_F(Plot2Window, ExplicitItemsFollowTheView) {
     EXPECT_EQ(w.Items().Item(i).upper, w.Map().View().xMax);
 }
 
+TEST_F(Plot2Window, F1AddsAnExplicitItemThroughItsDialog) {
+    TPlot2Win& w = Make();
+    script_.OnDialog("EQUA201", [](platform::Dialog& d) {
+        EXPECT_EQ(d.Text(212), "xsin(x)");
+        d.SetText(212, "sin(x)");
+        return 1;
+    });
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdExplicit));
+    ASSERT_EQ(w.Items().Count(), 1);
+    EXPECT_EQ(w.Items().Item(0).texts[1], "sin(x)");
+    EXPECT_TRUE(w.IsChanged());
+    const platform::Image& img = Picture();
+    for (Real x : {-3.0L, 0.5L, 2.0L}) EXPECT_TRUE(ColourNear(img, w.Map(), x, std::sin(x), ItemColour(w, 0)));
+    EXPECT_TRUE(script_.Unexpected().empty());
+}
+
+TEST_F(Plot2Window, ABadFormulaInTheDialogIsReportedAndFocused) {
+    TPlot2Win& w = Make();
+    int focus = 0;
+    script_
+        .OnDialog("EQUA201",
+                  [](platform::Dialog& d) {
+                      d.SetText(212, "sin(x");
+                      return 1;
+                  })
+        .AnswerMessageBox(1)
+        .OnDialog("EQUA201", [&focus](platform::Dialog& d) {
+            focus = d.FocusedControl();
+            return 2;
+        });
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdExplicit));
+    EXPECT_EQ(script_.Messages().size(), 1u);
+    EXPECT_EQ(focus, 212);
+    EXPECT_EQ(w.Items().Count(), 0);  // cancelled: the new entry went away
+    EXPECT_TRUE(script_.Unexpected().empty());
+}
+
 }  // namespace

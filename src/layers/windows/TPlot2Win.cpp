@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "layers/windows/TEditExmpDlg.h"
 #include "plot2d/CompileItem.h"
+#include "plot2d/EquationForm.h"
 #include "plot2d/ItemKind.h"
 
 namespace zv {
@@ -69,6 +71,47 @@ ErrorCode TPlot2Win::ItemChanged(int index) {
     const ErrorCode e = CompileItem(items_.Item(index), Translator());
     InvalidateBase();
     return e;
+}
+
+bool TPlot2Win::HandlesCommand(int id) const {
+    return id == kCmdExplicit || TFuncWin::HandlesCommand(id);
+}
+
+void TPlot2Win::OnCommand(int id) {
+    if (id == kCmdExplicit) {
+        NewItemDialog(zv::KindCode(ItemKind::Explicit));
+        return;
+    }
+    TFuncWin::OnCommand(id);
+}
+
+void TPlot2Win::NewItemDialog(int16_t kind) {
+    if (!items_.EquationCommandsEnabled()) {
+        ReportError(err::kNoHayEspacio);
+        return;
+    }
+    const ViewRect& view = Map().View();
+    int index = -1;
+    if (items_.AddDefaultItem(kind, view.xMin, view.xMax, index) != err::kOk) return;
+    const EquationLayout* layout = FindEquationLayout(items_.Item(index));
+    if (!layout) {
+        items_.DiscardLast();
+        return;
+    }
+    EquationContext context;
+    context.format = Format();
+    context.viewXMin = view.xMin;
+    context.viewXMax = view.xMax;
+    context.roomForTwoItems = items_.HasRoom(2);
+    TEditExmpDlg dlg(*this, items_.Item(index), *layout, context);
+    if (dlg.Execute() != TEditExmpDlg::kOk || CompileItem(items_.Item(index), Translator()) != err::kOk) {
+        items_.DiscardLast();
+        return;
+    }
+    items_.ConfirmCreated();
+    MarkChanged();
+    InvalidateBase();
+    Invalidate();
 }
 
 void TPlot2Win::ViewChanged() {

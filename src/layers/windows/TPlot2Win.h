@@ -12,6 +12,8 @@ namespace zv {
 
 class TPlot2Win final : public TFuncWin {
 public:
+    static constexpr int kCmdExplicit = 901;
+
     explicit TPlot2Win(const LaunchValues& launch, platform::Window* parent = nullptr);
 
     ItemArray& Items() { return items_; }
@@ -28,10 +30,16 @@ public:
     // The colours and pen context items are drawn with now.
     ItemPaintColours PaintColours() const;
 
+    // A new item of the kind through its equation dialog: kept and drawn on
+    // OK, gone on cancel.
+    void NewItemDialog(int16_t kind);
+
 protected:
     void SetupWindow() override;
     void DrawBase(platform::DC& dc) override;
     void ViewChanged() override;
+    bool HandlesCommand(int id) const override;
+    void OnCommand(int id) override;
 
 private:
     ItemArray items_;
