@@ -29,7 +29,8 @@ const char* const kUsage =
     "                       draw the FORMULAs as a new 2D window of that client\n"
     "                       size (default 800x600) and view shows them: f(x) is\n"
     "                       explicit, r=f(t) polar, x=f(t);y=g(t) parametric;\n"
-    "                       write the picture as PNG\n";
+    "                       write the picture as PNG, or as SVG when OUT ends\n"
+    "                       in .svg\n";
 
 struct SubCommand {
     std::string_view name;

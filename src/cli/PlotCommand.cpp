@@ -111,7 +111,6 @@ int PlotCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
     }
     if (output.empty()) return PlotUsage(err, "plot: no output file (-o)");
     if (formulas.empty()) return PlotUsage(err, "plot: no formula");
-    if (EndsWith(output, ".svg")) return PlotUsage(err, "plot: only PNG is written");
 
     // Headless unless the caller chose a display.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -144,8 +143,11 @@ int PlotCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
     }
     win->Invalidate();
     win->UpdateWindow();
+    // The picture is drawn first, so the recording sees the view the paint settled.
     const platform::Image& picture = win->ClientImage();
-    if (!picture.Save(output, platform::ImageFormat::Png)) {
+    const bool saved = EndsWith(output, ".svg") ? win->RecordPicture().SaveSvg(output, output)
+                                                : picture.Save(output, platform::ImageFormat::Png);
+    if (!saved) {
         err << "plot: cannot write " << output << "\n";
         return 1;
     }

@@ -2,7 +2,11 @@
 #ifdef ZV_CLI_PLOT
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -67,6 +71,21 @@ TEST(PlotCommand, PolarAndParametricFormulasAreRecognised) {
     ASSERT_TRUE(img.Load(out.string()));
     EXPECT_EQ(img.Width(), 800);
     EXPECT_EQ(img.Height(), 600);
+    fs::remove(out);
+}
+
+TEST(PlotCommand, AnSvgNameGivesAVectorPictureInTheItemColour) {
+    const fs::path out = TempPng("zv-plot-sine.svg");
+    ASSERT_EQ(RunCli({"plot", "--size", "300x200", "-o", out.string(), "sin(x)"}), 0);
+    std::ifstream in(out);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+    char colour[8];
+    const zv::platform::ColorRef c = FirstItemColour();
+    std::snprintf(colour, sizeof colour, "#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    std::string lower = text;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_NE(lower.find(colour), std::string::npos) << colour;
     fs::remove(out);
 }
 

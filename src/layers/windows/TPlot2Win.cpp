@@ -42,6 +42,17 @@ void TPlot2Win::DrawBase(platform::DC& dc) {
     PaintItems(dc, Map(), items_, Translator(), PaintColours(), options);
 }
 
+platform::Picture TPlot2Win::RecordPicture() {
+    const platform::Size s = ClientSize();
+    platform::Picture picture(s.width, s.height);
+    {
+        platform::DC dc(picture);
+        DrawBase(dc);
+        DrawOverlays(dc);
+    }
+    return picture;
+}
+
 ItemPaintColours TPlot2Win::PaintColours() const {
     ItemPaintColours c;
     c.table = &Colours();

@@ -6,6 +6,7 @@
 
 #include "layers/windows/ItemPainter.h"
 #include "layers/windows/TFuncWin.h"
+#include "platform/Picture.h"
 #include "plot2d/ItemArray.h"
 
 namespace zv {
@@ -29,6 +30,9 @@ public:
 
     // The colours and pen context items are drawn with now.
     ItemPaintColours PaintColours() const;
+
+    // What the client area shows (base and overlays), recorded for vector copies.
+    platform::Picture RecordPicture();
 
     // A new item of the kind through its equation dialog: kept and drawn on
     // OK, gone on cancel.
