@@ -71,6 +71,13 @@ TEST(PlotCommand, PolarAndParametricFormulasAreRecognised) {
     ASSERT_TRUE(img.Load(out.string()));
     EXPECT_EQ(img.Width(), 800);
     EXPECT_EQ(img.Height(), 600);
+    // 100 pixels per unit: the polar circle of radius 2 in the first colour,
+    // the unit circle in the second colour of the cycle.
+    const auto second = static_cast<zv::platform::ColorRef>(zv::ColourTable::BuiltIn()[6]);
+    EXPECT_TRUE(ColourNear(img, 600, 300, FirstItemColour(), 2));
+    EXPECT_TRUE(ColourNear(img, 400, 100, FirstItemColour(), 2));
+    EXPECT_TRUE(ColourNear(img, 400, 200, second, 2));
+    EXPECT_TRUE(ColourNear(img, 300, 300, second, 2));
     fs::remove(out);
 }
 

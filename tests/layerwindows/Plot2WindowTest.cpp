@@ -622,4 +622,15 @@ TEST_F(Plot2Window, ABadFormulaInTheDialogIsReportedAndFocused) {
     EXPECT_TRUE(script_.Unexpected().empty());
 }
 
+TEST_F(Plot2Window, APolarItemIsDrawnAroundTheOriginAndAHiddenOneNotAtAll) {
+    TPlot2Win& w = Make();
+    const int polar = AddItem(w, 202, {"", "", "3"});
+    const int hidden = AddItem(w, 201, {"", "2"});
+    w.Items().Item(hidden).visible = 0;
+    const platform::Image& img = Picture();
+    for (Real a = 0; a < 6.3L; a += 0.5L)
+        EXPECT_TRUE(ColourNear(img, w.Map(), 3 * std::cos(a), 3 * std::sin(a), ItemColour(w, polar)));
+    EXPECT_EQ(CountInRow(img, w.Map().PixelY(2).pixel, ItemColour(w, hidden)), 0);
+}
+
 }  // namespace
