@@ -633,4 +633,16 @@ TEST_F(Plot2Window, APolarItemIsDrawnAroundTheOriginAndAHiddenOneNotAtAll) {
     EXPECT_EQ(CountInRow(img, w.Map().PixelY(2).pixel, ItemColour(w, hidden)), 0);
 }
 
+TEST_F(Plot2Window, ANewItemIsDrawnOverTheBasePictureWithoutARedraw) {
+    TPlot2Win& w = Make();
+    const int first = AddItem(w, 201, {"", "1"});
+    Picture();
+    ASSERT_TRUE(w.Pictures().BaseValid());
+    const int second = AddItem(w, 201, {"", "-1"});
+    EXPECT_TRUE(w.Pictures().BaseValid());
+    const platform::Image& img = Picture();
+    EXPECT_TRUE(ColourNear(img, w.Map(), 0.5L, 1, ItemColour(w, first)));
+    EXPECT_TRUE(ColourNear(img, w.Map(), 0.5L, -1, ItemColour(w, second)));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "layers/windows/TEditExmpDlg.h"
 #include "plot2d/CompileItem.h"
 #include "plot2d/EquationForm.h"
+#include "plot2d/ItemDrawer.h"
 #include "plot2d/ItemKind.h"
 
 namespace zv {
@@ -42,6 +43,16 @@ void TPlot2Win::DrawBase(platform::DC& dc) {
     PaintItems(dc, Map(), items_, Translator(), PaintColours(), options);
 }
 
+void TPlot2Win::DrawNewItem(int index) {
+    const bool drawn = DrawIntoBase([this, index](platform::DC& dc) {
+        CurveOptions options;
+        options.deviceWidthPx = ClientSize().width;
+        PaintCurveDrawing(dc, DrawPlotItem(items_.Item(index), Translator(), Map(), options), PaintColours());
+    });
+    if (!drawn) InvalidateBase();
+    Invalidate();
+}
+
 platform::Picture TPlot2Win::RecordPicture() {
     const platform::Size s = ClientSize();
     platform::Picture picture(s.width, s.height);
@@ -74,7 +85,7 @@ ErrorCode TPlot2Win::AddFormulaItem(int16_t kind, std::span<const std::string_vi
         return e;
     }
     items_.ConfirmCreated();
-    InvalidateBase();
+    DrawNewItem(index);
     return err::kOk;
 }
 
@@ -121,8 +132,7 @@ void TPlot2Win::NewItemDialog(int16_t kind) {
     }
     items_.ConfirmCreated();
     MarkChanged();
-    InvalidateBase();
-    Invalidate();
+    DrawNewItem(index);
 }
 
 void TPlot2Win::ViewChanged() {

@@ -46,6 +46,9 @@ protected:
     void OnCommand(int id) override;
 
 private:
+    // A new or restyled item goes over the base picture without redrawing the others.
+    void DrawNewItem(int index);
+
     ItemArray items_;
 };
 
