@@ -17,7 +17,7 @@ platform::ColorRef Platform(ColourWord c) { return static_cast<platform::ColorRe
 
 // Two strokes of `length` pixels forming a V whose tip is at `tip`, pointing
 // along (dx, dy); a tip half as wide as it is long reads as an arrow at any size.
-void DrawArrowHead(platform::DC& dc, int tipX, int tipY, Real dx, Real dy, int length) {
+void DrawArrowHead(platform::DC& dc, int tipX, int tipY, Real dx, Real dy, int length, platform::ColorRef colour) {
     const Real back = static_cast<Real>(length);
     const Real side = back / 2;
     for (const int sign : {-1, 1}) {
@@ -26,6 +26,8 @@ void DrawArrowHead(platform::DC& dc, int tipX, int tipY, Real dx, Real dy, int l
         dc.MoveTo(tipX, tipY);
         dc.LineTo(static_cast<int>(std::lround(ex)), static_cast<int>(std::lround(ey)));
     }
+    // A line leaves out one of its end pixels; the tip is the one that must show.
+    dc.SetPixel(tipX, tipY, colour);
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ void PaintCurveDrawing(platform::DC& dc, const CurveDrawing& drawing, const Item
                 const Real len = std::hypot(dx, dy);
                 if (len > 0)
                     DrawArrowHead(dc, (s.from.x + s.to.x) / 2, (s.from.y + s.to.y) / 2, dx / len, dy / len,
-                                  drawing.webArrowPx);
+                                  drawing.webArrowPx, Platform(PenOf(drawing.webPen, colours).colour));
             }
         }
     }
@@ -75,7 +77,7 @@ void PaintCurveDrawing(platform::DC& dc, const CurveDrawing& drawing, const Item
             const int r = m.sizePx;
             dc.Ellipse(m.pixel.x - r, m.pixel.y - r, m.pixel.x + r + 1, m.pixel.y + r + 1);
         } else {
-            DrawArrowHead(dc, m.pixel.x, m.pixel.y, m.directionX, m.directionY, m.sizePx);
+            DrawArrowHead(dc, m.pixel.x, m.pixel.y, m.directionX, m.directionY, m.sizePx, Platform(pen.colour));
         }
     }
     dc.SetBrush(platform::BrushStyle::Hollow);
