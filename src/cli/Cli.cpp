@@ -24,7 +24,13 @@ const char* const kUsage =
     "  bench-eval [--seconds S] FORMULA...\n"
     "                       evaluate each FORMULA while x sweeps [-5, 5] as a\n"
     "                       curve is drawn, for S seconds (default 1); print\n"
-    "                       FORMULA<TAB>EVALUATIONS_PER_SECOND\n";
+    "                       FORMULA<TAB>EVALUATIONS_PER_SECOND\n"
+    "  plot [--size WxH] [--view XMIN,XMAX,YMIN,YMAX] -o OUT.png FORMULA...\n"
+    "                       draw the FORMULAs as a new 2D window of that client\n"
+    "                       size (default 800x600) and view shows them: f(x) is\n"
+    "                       explicit, r=f(t) polar, x=f(t);y=g(t) parametric;\n"
+    "                       write the picture as PNG, or as SVG when OUT ends\n"
+    "                       in .svg\n";
 
 struct SubCommand {
     std::string_view name;
@@ -35,6 +41,7 @@ constexpr SubCommand kCommands[] = {
     {"eval", EvalCommand},
     {"diff", DiffCommand},
     {"bench-eval", BenchEvalCommand},
+    {"plot", PlotCommand},
 };
 
 }  // namespace

@@ -12,5 +12,6 @@ using Args = std::vector<std::string>;
 int EvalCommand(const Args& args, std::ostream& out, std::ostream& err);
 int DiffCommand(const Args& args, std::ostream& out, std::ostream& err);
 int BenchEvalCommand(const Args& args, std::ostream& out, std::ostream& err);
+int PlotCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zv::cli

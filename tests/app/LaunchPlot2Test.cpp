@@ -68,8 +68,9 @@ TEST_F(LaunchPlot2, ThePlaneWindowHasItsMenuWithOnlyBuiltCommandsEnabled) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(w->IsMenuItemEnabled(command));
     }
-    // Equations come with the plotting layers.
-    EXPECT_FALSE(w->IsMenuItemEnabled(901));
+    // The explicit equation is built; the other equation kinds come later.
+    EXPECT_TRUE(w->IsMenuItemEnabled(901));
+    EXPECT_FALSE(w->IsMenuItemEnabled(902));
 }
 
 }  // namespace

@@ -501,4 +501,148 @@ TEST_F(Plot2Window, TheCentreOnlyViewDialogHidesTheCorners) {
     EXPECT_FALSE(w.Map().View().cornersMode);
 }
 
+
+// True when a pixel of the colour lies within `radius` pixels of the world point.
+bool ColourNear(const platform::Image& img, const WorldMap& map, Real x, Real y, platform::ColorRef colour,
+                int radius = 2) {
+    const int cx = map.PixelX(x).pixel;
+    const int cy = map.PixelY(y).pixel;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const int px = cx + dx, py = cy + dy;
+            if (px >= 0 && py >= 0 && px < img.Width() && py < img.Height() && img.Pixel(px, py) == colour)
+                return true;
+        }
+    return false;
+}
+
+platform::ColorRef ItemColour(const TPlot2Win& w, int index) {
+    return static_cast<platform::ColorRef>(ColourTable::BuiltIn()[static_cast<std::size_t>(w.Items().Item(index).colour)]);
+}
+
+int AddItem(TPlot2Win& w, int16_t kind, std::vector<std::string_view> texts) {
+    int index = -1;
+    EXPECT_EQ(w.AddFormulaItem(kind, texts, index), 0);
+    return index;
+}
+
+TEST_F(Plot2Window, AnExplicitItemIsDrawnAlongItsCurve) {
+    TPlot2Win& w = Make();
+    const int i = AddItem(w, 201, {"", "sin(x)"});
+    const platform::ColorRef colour = ItemColour(w, i);
+    ASSERT_NE(colour, platform::Rgb(255, 255, 255));
+    const platform::Image& img = Picture();
+    for (Real x : {-4.0L, -2.5L, -1.0L, 0.3L, 1.5L, 3.0L, 4.5L}) {
+        SCOPED_TRACE(static_cast<double>(x));
+        EXPECT_TRUE(ColourNear(img, w.Map(), x, std::sin(x), colour));
+    }
+    // Nowhere near a point off the curve.
+    EXPECT_FALSE(ColourNear(img, w.Map(), 1.5L, -2.0L, colour, 4));
+}
+
+TEST_F(Plot2Window, AnItemWithABadFormulaIsNotKept) {
+    TPlot2Win& w = Make();
+    int index = -1;
+    const std::vector<std::string_view> texts{"", "sin(x"};
+    EXPECT_NE(w.AddFormulaItem(201, texts, index), 0);
+    EXPECT_EQ(w.Items().Count(), 0);
+}
+
+TEST_F(Plot2Window, NoLineCrossesAPoleOfTheTangent) {
+    TPlot2Win& w = Make();
+    const int i = AddItem(w, 201, {"", "tan(x)"});
+    const platform::ColorRef colour = ItemColour(w, i);
+    const platform::Image& img = Picture();
+    const WorldMap& map = w.Map();
+    EXPECT_TRUE(ColourNear(img, map, 0.5L, std::tan(0.5L), colour));
+    // On the vertical through the pole, between y = -3 and 3, not one pixel of the item.
+    const int column = map.PixelX(std::numbers::pi_v<Real> / 2).pixel;
+    int hits = 0;
+    for (int y = map.PixelY(3).pixel; y <= map.PixelY(-3).pixel; ++y) hits += img.Pixel(column, y) == colour;
+    EXPECT_EQ(hits, 0);
+}
+
+TEST_F(Plot2Window, AParametricCircleCloses) {
+    TPlot2Win& w = Make();
+    const int i = AddItem(w, 203, {"2cos(t)", "2sin(t)"});
+    const platform::ColorRef colour = ItemColour(w, i);
+    const platform::Image& img = Picture();
+    for (Real a = 0; a < 6.3L; a += 0.25L) {
+        SCOPED_TRACE(static_cast<double>(a));
+        EXPECT_TRUE(ColourNear(img, w.Map(), 2 * std::cos(a), 2 * std::sin(a), colour));
+    }
+    // Just below the start, where the last samples meet the first.
+    EXPECT_TRUE(ColourNear(img, w.Map(), 2 * std::cos(-0.02L), 2 * std::sin(-0.02L), colour, 1));
+    // The centre stays empty.
+    EXPECT_FALSE(ColourNear(img, w.Map(), 0, 0.5L, colour, 3));
+}
+
+TEST_F(Plot2Window, ExplicitItemsFollowTheView) {
+    TPlot2Win& w = Make();
+    const int i = AddItem(w, 201, {"", "x"});
+    ASSERT_TRUE(w.Command(106));  // zoom out
+    EXPECT_EQ(w.Items().Item(i).lower, w.Map().View().xMin);
+    EXPECT_EQ(w.Items().Item(i).upper, w.Map().View().xMax);
+}
+
+TEST_F(Plot2Window, F1AddsAnExplicitItemThroughItsDialog) {
+    TPlot2Win& w = Make();
+    script_.OnDialog("EQUA201", [](platform::Dialog& d) {
+        EXPECT_EQ(d.Text(212), "xsin(x)");
+        d.SetText(212, "sin(x)");
+        return 1;
+    });
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdExplicit));
+    ASSERT_EQ(w.Items().Count(), 1);
+    EXPECT_EQ(w.Items().Item(0).texts[1], "sin(x)");
+    EXPECT_TRUE(w.IsChanged());
+    const platform::Image& img = Picture();
+    for (Real x : {-3.0L, 0.5L, 2.0L}) EXPECT_TRUE(ColourNear(img, w.Map(), x, std::sin(x), ItemColour(w, 0)));
+    EXPECT_TRUE(script_.Unexpected().empty());
+}
+
+TEST_F(Plot2Window, ABadFormulaInTheDialogIsReportedAndFocused) {
+    TPlot2Win& w = Make();
+    int focus = 0;
+    script_
+        .OnDialog("EQUA201",
+                  [](platform::Dialog& d) {
+                      d.SetText(212, "sin(x");
+                      return 1;
+                  })
+        .AnswerMessageBox(1)
+        .OnDialog("EQUA201", [&focus](platform::Dialog& d) {
+            focus = d.FocusedControl();
+            return 2;
+        });
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdExplicit));
+    EXPECT_EQ(script_.Messages().size(), 1u);
+    EXPECT_EQ(focus, 212);
+    EXPECT_EQ(w.Items().Count(), 0);  // cancelled: the new entry went away
+    EXPECT_TRUE(script_.Unexpected().empty());
+}
+
+TEST_F(Plot2Window, APolarItemIsDrawnAroundTheOriginAndAHiddenOneNotAtAll) {
+    TPlot2Win& w = Make();
+    const int polar = AddItem(w, 202, {"", "", "3"});
+    const int hidden = AddItem(w, 201, {"", "2"});
+    w.Items().Item(hidden).visible = 0;
+    const platform::Image& img = Picture();
+    for (Real a = 0; a < 6.3L; a += 0.5L)
+        EXPECT_TRUE(ColourNear(img, w.Map(), 3 * std::cos(a), 3 * std::sin(a), ItemColour(w, polar)));
+    EXPECT_EQ(CountInRow(img, w.Map().PixelY(2).pixel, ItemColour(w, hidden)), 0);
+}
+
+TEST_F(Plot2Window, ANewItemIsDrawnOverTheBasePictureWithoutARedraw) {
+    TPlot2Win& w = Make();
+    const int first = AddItem(w, 201, {"", "1"});
+    Picture();
+    ASSERT_TRUE(w.Pictures().BaseValid());
+    const int second = AddItem(w, 201, {"", "-1"});
+    EXPECT_TRUE(w.Pictures().BaseValid());
+    const platform::Image& img = Picture();
+    EXPECT_TRUE(ColourNear(img, w.Map(), 0.5L, 1, ItemColour(w, first)));
+    EXPECT_TRUE(ColourNear(img, w.Map(), 0.5L, -1, ItemColour(w, second)));
+}
+
 }  // namespace

@@ -2,6 +2,12 @@
 
 #include <array>
 
+#include "layers/windows/TEditExmpDlg.h"
+#include "plot2d/CompileItem.h"
+#include "plot2d/EquationForm.h"
+#include "plot2d/ItemDrawer.h"
+#include "plot2d/ItemKind.h"
+
 namespace zv {
 namespace {
 
@@ -28,6 +34,118 @@ TPlot2Win::TPlot2Win(const LaunchValues& launch, platform::Window* parent)
 void TPlot2Win::SetupWindow() {
     TFuncWin::SetupWindow();
     SetMenu("PLOT2MENU");
+}
+
+void TPlot2Win::DrawBase(platform::DC& dc) {
+    TFuncWin::DrawBase(dc);
+    CurveOptions options;
+    options.deviceWidthPx = ClientSize().width;
+    PaintItems(dc, Map(), items_, Translator(), PaintColours(), options);
+}
+
+void TPlot2Win::DrawNewItem(int index) {
+    const bool drawn = DrawIntoBase([this, index](platform::DC& dc) {
+        CurveOptions options;
+        options.deviceWidthPx = ClientSize().width;
+        PaintCurveDrawing(dc, DrawPlotItem(items_.Item(index), Translator(), Map(), options), PaintColours());
+    });
+    if (!drawn) InvalidateBase();
+    Invalidate();
+}
+
+platform::Picture TPlot2Win::RecordPicture() {
+    const platform::Size s = ClientSize();
+    platform::Picture picture(s.width, s.height);
+    {
+        platform::DC dc(picture);
+        DrawBase(dc);
+        DrawOverlays(dc);
+    }
+    return picture;
+}
+
+ItemPaintColours TPlot2Win::PaintColours() const {
+    ItemPaintColours c;
+    c.table = &Colours();
+    c.roles = &Roles();
+    c.context = DrawContext();
+    return c;
+}
+
+ErrorCode TPlot2Win::AddFormulaItem(int16_t kind, std::span<const std::string_view> texts, int& index) {
+    const ViewRect& view = Map().View();
+    ErrorCode e = items_.AddDefaultItem(kind, view.xMin, view.xMax, index);
+    if (e != err::kOk) return e;
+    PlotItem& item = items_.Item(index);
+    for (std::size_t s = 0; s < texts.size() && s < 5; ++s)
+        if (!texts[s].empty()) item.texts[s] = std::string(texts[s].substr(0, kItemTextCapacity - 1));
+    e = CompileItem(item, Translator());
+    if (e != err::kOk) {
+        items_.DiscardLast();
+        return e;
+    }
+    items_.ConfirmCreated();
+    DrawNewItem(index);
+    return err::kOk;
+}
+
+ErrorCode TPlot2Win::ItemChanged(int index) {
+    const ErrorCode e = CompileItem(items_.Item(index), Translator());
+    InvalidateBase();
+    return e;
+}
+
+bool TPlot2Win::HandlesCommand(int id) const {
+    return id == kCmdExplicit || TFuncWin::HandlesCommand(id);
+}
+
+void TPlot2Win::OnCommand(int id) {
+    if (id == kCmdExplicit) {
+        NewItemDialog(zv::KindCode(ItemKind::Explicit));
+        return;
+    }
+    TFuncWin::OnCommand(id);
+}
+
+void TPlot2Win::NewItemDialog(int16_t kind) {
+    if (!items_.EquationCommandsEnabled()) {
+        ReportError(err::kNoHayEspacio);
+        return;
+    }
+    const ViewRect& view = Map().View();
+    int index = -1;
+    if (items_.AddDefaultItem(kind, view.xMin, view.xMax, index) != err::kOk) return;
+    const EquationLayout* layout = FindEquationLayout(items_.Item(index));
+    if (!layout) {
+        items_.DiscardLast();
+        return;
+    }
+    EquationContext context;
+    context.format = Format();
+    context.viewXMin = view.xMin;
+    context.viewXMax = view.xMax;
+    context.roomForTwoItems = items_.HasRoom(2);
+    TEditExmpDlg dlg(*this, items_.Item(index), *layout, context);
+    if (dlg.Execute() != TEditExmpDlg::kOk || CompileItem(items_.Item(index), Translator()) != err::kOk) {
+        items_.DiscardLast();
+        return;
+    }
+    items_.ConfirmCreated();
+    MarkChanged();
+    DrawNewItem(index);
+}
+
+void TPlot2Win::ViewChanged() {
+    TFuncWin::ViewChanged();
+    // An explicit item without a locked interval always spans the view.
+    const ViewRect& view = Map().View();
+    for (int i = 0; i < items_.Count(); ++i) {
+        PlotItem& item = items_.Item(i);
+        if ((item.kind == zv::KindCode(ItemKind::Explicit) || item.kind == zv::KindCode(ItemKind::IndefiniteIntegral)) && item.lockedInterval == 0) {
+            item.lower = view.xMin;
+            item.upper = view.xMax;
+        }
+    }
 }
 
 }  // namespace zv

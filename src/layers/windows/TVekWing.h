@@ -80,6 +80,9 @@ protected:
     // What lies over the base picture (labels, annotations, pictures).
     virtual void DrawOverlays(platform::DC& /*dc*/) {}
     void DrawAxesAndGrid(platform::DC& dc);
+    // Draws over the valid base picture (one new item on top of the rest);
+    // false when the base is to be redrawn anyway.
+    bool DrawIntoBase(const ImagePair::Drawer& draw) { return pictures_.DrawIntoBase(draw); }
     // The box around what the items show, for "Llenar ventana".
     virtual void CollectItemBox(WorldBox& /*box*/) const {}
     // The view changed: the layers above refresh what shows it.
