@@ -68,9 +68,12 @@ TEST_F(LaunchPlot2, ThePlaneWindowHasItsMenuWithOnlyBuiltCommandsEnabled) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(w->IsMenuItemEnabled(command));
     }
-    // The explicit equation is built; the other equation kinds come later.
-    EXPECT_TRUE(w->IsMenuItemEnabled(901));
-    EXPECT_FALSE(w->IsMenuItemEnabled(902));
+    // The curves, segments and lines are built; the implicit equation comes later.
+    for (int command : {901, 902, 903, 905, 908, 916}) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(w->IsMenuItemEnabled(command));
+    }
+    EXPECT_FALSE(w->IsMenuItemEnabled(904));
 }
 
 }  // namespace

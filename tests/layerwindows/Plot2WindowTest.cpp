@@ -60,6 +60,12 @@ protected:
         return win_->ClientImage();
     }
 
+    // What the client area shows once everything was drawn again.
+    const platform::Image& Redrawn() {
+        win_->InvalidateBase();
+        return Picture();
+    }
+
     static platform::ColorRef GridColour() { return ColourTable::BuiltIn()[21]; }
 
     fs::path home_;
@@ -643,6 +649,150 @@ TEST_F(Plot2Window, ANewItemIsDrawnOverTheBasePictureWithoutARedraw) {
     const platform::Image& img = Picture();
     EXPECT_TRUE(ColourNear(img, w.Map(), 0.5L, 1, ItemColour(w, first)));
     EXPECT_TRUE(ColourNear(img, w.Map(), 0.5L, -1, ItemColour(w, second)));
+}
+
+TEST_F(Plot2Window, F4AddsAPolarItemThroughItsDialog) {
+    TPlot2Win& w = Make();
+    script_.OnDialog("EQUA202", [](platform::Dialog& d) {
+        EXPECT_EQ(d.Text(213), "3cos(2t)");
+        d.SetText(213, "2");
+        return 1;
+    });
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdPolar));
+    ASSERT_EQ(w.Items().Count(), 1);
+    EXPECT_EQ(w.Items().Item(0).kind, 202);
+    EXPECT_EQ(w.Items().Item(0).texts[2], "2");
+    EXPECT_TRUE(w.IsChanged());
+    const platform::Image& img = Picture();
+    for (Real a = 0; a < 6.3L; a += 0.5L)
+        EXPECT_TRUE(ColourNear(img, w.Map(), 2 * std::cos(a), 2 * std::sin(a), ItemColour(w, 0)));
+    EXPECT_FALSE(ColourNear(img, w.Map(), 0, 1, ItemColour(w, 0), 3));
+    EXPECT_TRUE(script_.Unexpected().empty());
+}
+
+TEST_F(Plot2Window, F2AddsAParametricItemThroughItsDialog) {
+    TPlot2Win& w = Make();
+    script_.OnDialog("EQUA203", [](platform::Dialog& d) {
+        EXPECT_EQ(d.Text(211), "3cos(3t)");
+        EXPECT_EQ(d.Text(212), "3sin(4t)");
+        d.SetText(211, "t-3");
+        d.SetText(212, "1");
+        return 1;
+    });
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdParametric));
+    ASSERT_EQ(w.Items().Count(), 1);
+    EXPECT_EQ(w.Items().Item(0).kind, 203);
+    EXPECT_EQ(w.Items().Item(0).texts[0], "t-3");
+    EXPECT_EQ(w.Items().Item(0).texts[1], "1");
+    // t from 0 to 2 pi: the piece of y = 1 from x = -3 to about 3.28.
+    const platform::Image& img = Picture();
+    for (Real x : {-2.5L, 0.0L, 3.0L}) EXPECT_TRUE(ColourNear(img, w.Map(), x, 1, ItemColour(w, 0)));
+    EXPECT_FALSE(ColourNear(img, w.Map(), -4, 1, ItemColour(w, 0), 2));
+    EXPECT_TRUE(script_.Unexpected().empty());
+}
+
+TEST_F(Plot2Window, CancellingTheParametricDialogKeepsNoItem) {
+    TPlot2Win& w = Make();
+    script_.OnDialog("EQUA203", [](platform::Dialog&) { return 2; });
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdParametric));
+    EXPECT_EQ(w.Items().Count(), 0);
+    EXPECT_FALSE(w.IsChanged());
+}
+
+TEST_F(Plot2Window, TheStopKeyEndsTheDrawingOfTheItems) {
+    TPlot2Win& w = Make();
+    const int i = AddItem(w, 201, {"", "1"});
+    const platform::ColorRef colour = ItemColour(w, i);
+    const int row = w.Map().PixelY(1).pixel;
+    const int whole = CountInRow(Redrawn(), row, colour);
+    ASSERT_GT(whole, 300);
+    EXPECT_EQ(w.LastStopKey(), 0);
+
+    w.PostKey('S');
+    const int stopped = CountInRow(Redrawn(), row, colour);
+    EXPECT_EQ(w.LastStopKey(), TPlot2Win::kStopKey);
+    EXPECT_LT(stopped, whole / 4);
+
+    // The key was taken: the next drawing runs to the end again.
+    EXPECT_EQ(CountInRow(Redrawn(), row, colour), whole);
+    EXPECT_EQ(w.LastStopKey(), 0);
+}
+
+TEST_F(Plot2Window, OtherKeysDoNotStopTheDrawing) {
+    TPlot2Win& w = Make();
+    const int i = AddItem(w, 201, {"", "1"});
+    const int row = w.Map().PixelY(1).pixel;
+    const int whole = CountInRow(Redrawn(), row, ItemColour(w, i));
+    w.PostKey('X');
+    EXPECT_EQ(CountInRow(Redrawn(), row, ItemColour(w, i)), whole);
+    EXPECT_EQ(w.LastStopKey(), 0);
+}
+
+TEST_F(Plot2Window, ARecordedCopyIsNotStoppedByAPendingKey) {
+    TPlot2Win& w = Make();
+    AddItem(w, 201, {"", "1"});
+    w.PostKey('S');
+    w.RecordPicture();
+    EXPECT_EQ(w.LastStopKey(), 0);
+    w.PollKey();  // leave nothing behind for the teardown
+}
+
+TEST_F(Plot2Window, ASegmentIsAddedThroughItsDialogAndDrawnBetweenItsEnds) {
+    TPlot2Win& w = Make();
+    script_.OnDialog("EQUA205", [](platform::Dialog& d) {
+        EXPECT_EQ(d.Text(211), "-1.5");
+        d.SetText(211, "-2");
+        d.SetText(212, "1");
+        d.SetText(213, "2");
+        d.SetText(214, "1");
+        return 1;
+    });
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdSegment));
+    ASSERT_EQ(w.Items().Count(), 1);
+    EXPECT_EQ(w.Items().Item(0).kind, 205);
+    const platform::Image& img = Picture();
+    for (Real x : {-1.8L, 0.0L, 1.8L}) EXPECT_TRUE(ColourNear(img, w.Map(), x, 1, ItemColour(w, 0)));
+    EXPECT_FALSE(ColourNear(img, w.Map(), 3, 1, ItemColour(w, 0), 2));
+    EXPECT_FALSE(ColourNear(img, w.Map(), -3, 1, ItemColour(w, 0), 2));
+    EXPECT_TRUE(script_.Unexpected().empty());
+}
+
+TEST_F(Plot2Window, ALineIsAddedThroughItsDialogAndCrossesTheView) {
+    TPlot2Win& w = Make();
+    script_.OnDialog("EQUA208", [](platform::Dialog& d) {
+        EXPECT_EQ(d.Text(211), "2.54");
+        d.SetText(211, "1");   // x - y = 0
+        d.SetText(212, "-1");
+        d.SetText(213, "0");
+        return 1;
+    });
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdLine));
+    ASSERT_EQ(w.Items().Count(), 1);
+    EXPECT_EQ(w.Items().Item(0).kind, 208);
+    const platform::Image& img = Picture();
+    for (Real x : {-4.0L, -1.0L, 2.0L, 4.0L}) EXPECT_TRUE(ColourNear(img, w.Map(), x, x, ItemColour(w, 0)));
+    EXPECT_FALSE(ColourNear(img, w.Map(), 2, -2, ItemColour(w, 0), 3));
+    EXPECT_TRUE(script_.Unexpected().empty());
+}
+
+TEST_F(Plot2Window, ASegmentInPolarFormTakesRadiusAndAngle) {
+    TPlot2Win& w = Make();
+    script_.OnDialog("EQUA205", [](platform::Dialog& d) {
+        EXPECT_EQ(d.Text(411), "r1 =");
+        d.SetText(211, "2");
+        d.SetText(212, "0");
+        d.SetText(213, "2");
+        d.SetText(214, "pi/2");
+        return 1;
+    });
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdPolarSegment));
+    ASSERT_EQ(w.Items().Count(), 1);
+    EXPECT_NE(w.Items().Item(0).flag58, 0);
+    // From (2,0) to (0,2).
+    const platform::Image& img = Picture();
+    for (Real x : {0.2L, 1.0L, 1.8L}) EXPECT_TRUE(ColourNear(img, w.Map(), x, 2 - x, ItemColour(w, 0)));
+    EXPECT_FALSE(ColourNear(img, w.Map(), 0, 0, ItemColour(w, 0), 3));
+    EXPECT_TRUE(script_.Unexpected().empty());
 }
 
 }  // namespace

@@ -40,14 +40,24 @@ void TPlot2Win::DrawBase(platform::DC& dc) {
     TFuncWin::DrawBase(dc);
     CurveOptions options;
     options.deviceWidthPx = ClientSize().width;
-    PaintItems(dc, Map(), items_, Translator(), PaintColours(), options);
+    options.pollKeys = keyPolling_;
+    lastStop_ = PaintItems(dc, Map(), items_, Translator(), PaintColours(), options, KeyPoll());
+}
+
+StopPoll TPlot2Win::KeyPoll() {
+    // Any other pending key is taken and ignored, so that it cannot stop a
+    // later drawing either.
+    return [this]() -> int16_t { return PollKey() == kStopKey ? kStopKey : 0; };
 }
 
 void TPlot2Win::DrawNewItem(int index) {
     const bool drawn = DrawIntoBase([this, index](platform::DC& dc) {
         CurveOptions options;
         options.deviceWidthPx = ClientSize().width;
-        PaintCurveDrawing(dc, DrawPlotItem(items_.Item(index), Translator(), Map(), options), PaintColours());
+        options.pollKeys = keyPolling_;
+        const CurveDrawing drawing = DrawPlotItem(items_.Item(index), Translator(), Map(), options, KeyPoll());
+        lastStop_ = drawing.stoppedBy;
+        PaintCurveDrawing(dc, drawing, PaintColours());
     });
     if (!drawn) InvalidateBase();
     Invalidate();
@@ -56,11 +66,14 @@ void TPlot2Win::DrawNewItem(int index) {
 platform::Picture TPlot2Win::RecordPicture() {
     const platform::Size s = ClientSize();
     platform::Picture picture(s.width, s.height);
+    const bool polling = keyPolling_;
+    keyPolling_ = false;
     {
         platform::DC dc(picture);
         DrawBase(dc);
         DrawOverlays(dc);
     }
+    keyPolling_ = polling;
     return picture;
 }
 
@@ -96,18 +109,31 @@ ErrorCode TPlot2Win::ItemChanged(int index) {
 }
 
 bool TPlot2Win::HandlesCommand(int id) const {
-    return id == kCmdExplicit || TFuncWin::HandlesCommand(id);
+    switch (id) {
+    case kCmdExplicit:
+    case kCmdPolar:
+    case kCmdParametric:
+    case kCmdSegment:
+    case kCmdLine:
+    case kCmdPolarSegment: return true;
+    default: return TFuncWin::HandlesCommand(id);
+    }
 }
 
 void TPlot2Win::OnCommand(int id) {
-    if (id == kCmdExplicit) {
-        NewItemDialog(zv::KindCode(ItemKind::Explicit));
-        return;
+    switch (id) {
+    case kCmdExplicit: NewItemDialog(zv::KindCode(ItemKind::Explicit)); return;
+    case kCmdPolar: NewItemDialog(zv::KindCode(ItemKind::Polar)); return;
+    case kCmdParametric: NewItemDialog(zv::KindCode(ItemKind::Parametric)); return;
+    case kCmdSegment: NewItemDialog(zv::KindCode(ItemKind::Segment)); return;
+    case kCmdLine: NewItemDialog(zv::KindCode(ItemKind::Line)); return;
+    case kCmdPolarSegment: NewItemDialog(zv::KindCode(ItemKind::Segment), true); return;
+    default: break;
     }
     TFuncWin::OnCommand(id);
 }
 
-void TPlot2Win::NewItemDialog(int16_t kind) {
+void TPlot2Win::NewItemDialog(int16_t kind, bool polarForm) {
     if (!items_.EquationCommandsEnabled()) {
         ReportError(err::kNoHayEspacio);
         return;
@@ -115,6 +141,7 @@ void TPlot2Win::NewItemDialog(int16_t kind) {
     const ViewRect& view = Map().View();
     int index = -1;
     if (items_.AddDefaultItem(kind, view.xMin, view.xMax, index) != err::kOk) return;
+    if (polarForm) items_.Item(index).flag58 = 1;
     const EquationLayout* layout = FindEquationLayout(items_.Item(index));
     if (!layout) {
         items_.DiscardLast();

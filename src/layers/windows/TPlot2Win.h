@@ -14,6 +14,12 @@ namespace zv {
 class TPlot2Win final : public TFuncWin {
 public:
     static constexpr int kCmdExplicit = 901;
+    static constexpr int kCmdPolar = 902;
+    static constexpr int kCmdParametric = 903;
+    static constexpr int kCmdSegment = 905;
+    static constexpr int kCmdLine = 908;
+    static constexpr int kCmdPolarSegment = 916;
+    static constexpr int16_t kStopKey = 83;  // 'S'
 
     explicit TPlot2Win(const LaunchValues& launch, platform::Window* parent = nullptr);
 
@@ -34,9 +40,12 @@ public:
     // What the client area shows (base and overlays), recorded for vector copies.
     platform::Picture RecordPicture();
 
+    // 0 when the last drawing of the items ran to the end, else the key that stopped it.
+    int16_t LastStopKey() const { return lastStop_; }
+
     // A new item of the kind through its equation dialog: kept and drawn on
-    // OK, gone on cancel.
-    void NewItemDialog(int16_t kind);
+    // OK, gone on cancel. A segment in polar form takes (r,t) pairs.
+    void NewItemDialog(int16_t kind, bool polarForm = false);
 
 protected:
     void SetupWindow() override;
@@ -49,7 +58,13 @@ private:
     // A new or restyled item goes over the base picture without redrawing the others.
     void DrawNewItem(int index);
 
+    StopPoll KeyPoll();
+
     ItemArray items_;
+    // The stop key is read while the items are drawn on the screen, not
+    // while a copy is recorded: a copy is always whole.
+    bool keyPolling_ = true;
+    int16_t lastStop_ = 0;
 };
 
 }  // namespace zv
