@@ -795,4 +795,16 @@ TEST_F(Plot2Window, ASegmentInPolarFormTakesRadiusAndAngle) {
     EXPECT_TRUE(script_.Unexpected().empty());
 }
 
+TEST_F(Plot2Window, TheStopKeyAlsoEndsANewItemDrawnOverTheBase) {
+    TPlot2Win& w = Make();
+    Picture();
+    ASSERT_TRUE(w.Pictures().BaseValid());
+    w.PostKey('S');
+    const int i = AddItem(w, 201, {"", "1"});
+    EXPECT_EQ(w.LastStopKey(), TPlot2Win::kStopKey);
+    const int row = w.Map().PixelY(1).pixel;
+    EXPECT_LT(CountInRow(Picture(), row, ItemColour(w, i)), 100);
+    EXPECT_GT(CountInRow(Redrawn(), row, ItemColour(w, i)), 300);
+}
+
 }  // namespace
