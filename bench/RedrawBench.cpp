@@ -1,0 +1,115 @@
+// A full redraw of a 2D window with ten explicit curves against the cost of
+// stroking the same polylines alone, so the overhead of sampling, axes,
+// grid and compositing shows as a ratio rather than a bare time.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/WindowKinds.h"
+#include "layers/windows/ItemPainter.h"
+#include "layers/windows/TPlot2Win.h"
+#include "platform/Application.h"
+#include "platform/DC.h"
+#include "platform/Image.h"
+#include "plot2d/ItemDrawer.h"
+#include "plot2d/ItemKind.h"
+
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 700;
+
+const char* const kFormulas[] = {"sin(x)",      "cos(2x)",      "x^2/10",      "tan(x)",   "exp(-x^2)",
+                                 "ln(abs(x)+1)", "sqrt(abs(x))", "x^3/50-x", "sin(x)/x", "atan(x)"};
+
+// One window for the whole run: making a window is not what is measured.
+zv::TPlot2Win& Window() {
+    static zv::TPlot2Win* win = [] {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        zv::platform::EnsureApplication();
+        zv::LaunchValues launch;
+        launch.title = "bench";
+        auto* w = new zv::TPlot2Win(launch);
+        if (!w->Create()) std::abort();
+        w->MoveWindow(0, 0, kWidth, kHeight);
+        const zv::platform::Size first = w->ClientSize();
+        w->MoveWindow(0, 0, 2 * kWidth - first.width, 2 * kHeight - first.height);
+        w->Show();
+        const zv::platform::Size client = w->ClientSize();
+        if (client.width != kWidth || client.height != kHeight) std::abort();
+        for (const char* f : kFormulas) {
+            const std::string_view texts[] = {"", f};
+            int index = -1;
+            if (w->AddFormulaItem(zv::KindCode(zv::ItemKind::Explicit), texts, index)) std::abort();
+        }
+        w->Invalidate();
+        w->UpdateWindow();
+        return w;
+    }();
+    return *win;
+}
+
+std::vector<zv::CurveDrawing> SampledDrawings() {
+    zv::TPlot2Win& w = Window();
+    zv::CurveOptions options;
+    options.deviceWidthPx = w.ClientSize().width;
+    std::vector<zv::CurveDrawing> out;
+    for (int i = 0; i < w.Items().Count(); ++i)
+        out.push_back(zv::DrawPlotItem(w.Items().Item(i), w.Translator(), w.Map(), options));
+    return out;
+}
+
+void BM_FullRedraw(benchmark::State& state) {
+    zv::TPlot2Win& w = Window();
+    for (auto _ : state) {
+        w.InvalidateBase();
+        w.Invalidate();
+        w.UpdateWindow();
+        benchmark::DoNotOptimize(&w.ClientImage());
+    }
+}
+BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
+
+// The item painter over precomputed samples: pens, runs, markers.
+void BM_PaintPrecomputed(benchmark::State& state) {
+    zv::TPlot2Win& w = Window();
+    const std::vector<zv::CurveDrawing> drawings = SampledDrawings();
+    const zv::ItemPaintColours colours = w.PaintColours();
+    zv::platform::Image image(kWidth, kHeight);
+    for (auto _ : state) {
+        zv::platform::DC dc(image);
+        for (const zv::CurveDrawing& d : drawings) zv::PaintCurveDrawing(dc, d, colours);
+        benchmark::DoNotOptimize(&image);
+    }
+}
+BENCHMARK(BM_PaintPrecomputed)->Unit(benchmark::kMillisecond);
+
+// Nothing but Polyline calls with points already in device form.
+void BM_BarePolylines(benchmark::State& state) {
+    std::vector<std::vector<zv::platform::Point>> lines;
+    std::size_t points = 0;
+    for (const zv::CurveDrawing& d : SampledDrawings())
+        for (const zv::CurveRun& run : d.runs) {
+            std::vector<zv::platform::Point> line;
+            for (const zv::PixelPoint& p : run.pixels) line.push_back({p.x, p.y});
+            points += line.size();
+            lines.push_back(std::move(line));
+        }
+    zv::platform::Image image(kWidth, kHeight);
+    for (auto _ : state) {
+        zv::platform::DC dc(image);
+        dc.SetPen(zv::platform::PenStyle::Solid, 1, zv::platform::Rgb(0, 0, 255));
+        for (const auto& line : lines) dc.Polyline(line);
+        benchmark::DoNotOptimize(&image);
+    }
+    state.counters["polylines"] = static_cast<double>(lines.size());
+    state.counters["points"] = static_cast<double>(points);
+}
+BENCHMARK(BM_BarePolylines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
