@@ -45,9 +45,14 @@ void TPlot2Win::DrawBase(platform::DC& dc) {
 }
 
 StopPoll TPlot2Win::KeyPoll() {
-    // Any other pending key is taken and ignored, so that it cannot stop a
-    // later drawing either.
-    return [this]() -> int16_t { return PollKey() == kStopKey ? kStopKey : 0; };
+    // Looking at the window's pending messages costs far more than a sample
+    // (it was three quarters of a redraw), so a drawing looks at the first
+    // sample and then every 64th. Any other pending key is taken and ignored,
+    // so that it cannot stop a later drawing either.
+    return [this, calls = 0u]() mutable -> int16_t {
+        if ((calls++ & 63u) != 0) return 0;
+        return PollKey() == kStopKey ? kStopKey : 0;
+    };
 }
 
 void TPlot2Win::DrawNewItem(int index) {
