@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "app/TPlotFrame.h"
 #include "resources/Resources.h"
 
 namespace zv {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/FrameState.h"
+#include "layers/windows/LaunchValues.h"
 
 namespace zv {
 
@@ -32,18 +33,6 @@ inline constexpr int kAbout = 355;
 // ignored. The first dot of the whole path starts the extension, which must
 // be exactly three characters (case ignored): zv2, zv3, ma2 or maz.
 int LaunchCommandForPath(std::string_view path);
-
-// What every launched window receives before it is created on screen.
-struct LaunchValues {
-    TPlotFrame* owner = nullptr;
-    std::string title;
-    bool hasNotebook = false;
-    bool openLast = false;
-    bool useDefaultsFile = false;     // read the kind's defaults file at set-up
-    bool childDefaults = false;       // handed on to windows it opens itself
-    std::string startupDocument;
-    int plane = 0;                    // mapping pairs: 0 xy-plane, 1 z-plane
-};
 
 // A mapping pair is launched as two windows: the domain gets the usual
 // values, the range only a title and the plane.

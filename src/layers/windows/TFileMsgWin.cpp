@@ -3,8 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/TPlotFrame.h"
-#include "app/WindowKinds.h"
+#include "layers/windows/LaunchValues.h"
 #include "dialogs/HelpWindow.h"
 #include "dialogs/InputDialogs.h"
 #include "dialogs/MessageDialogs.h"

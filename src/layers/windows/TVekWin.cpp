@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/WindowKinds.h"
+#include "layers/windows/LaunchValues.h"
 #include "dialogs/InputDialogs.h"
 #include "dialogs/MessageDialogs.h"
 #include "dialogs/TDlg.h"
