@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/WindowKinds.h"
-#include "layers/windows/ItemPainter.h"
-#include "layers/windows/TPlot2Win.h"
+#include "plot2d/windows/ItemPainter.h"
+#include "plot2d/windows/TPlot2Win.h"
 #include "platform/Application.h"
 #include "platform/DC.h"
 #include "platform/Image.h"

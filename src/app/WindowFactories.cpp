@@ -2,7 +2,7 @@
 
 #include "app/TPlotFrame.h"
 #include "app/WindowKinds.h"
-#include "layers/windows/TPlot2Win.h"
+#include "plot2d/windows/TPlot2Win.h"
 
 namespace zv {
 namespace {

@@ -10,7 +10,7 @@
 
 #ifdef ZV_CLI_PLOT
 #include "app/WindowKinds.h"
-#include "layers/windows/TPlot2Win.h"
+#include "plot2d/windows/TPlot2Win.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "plot2d/ItemKind.h"

@@ -8,7 +8,7 @@
 #include "app/TPlotFrame.h"
 #include "app/WindowFactories.h"
 #include "base/Cp1252.h"
-#include "layers/windows/TPlot2Win.h"
+#include "plot2d/windows/TPlot2Win.h"
 #include "platform/Application.h"
 #include "platform/TestScript.h"
 

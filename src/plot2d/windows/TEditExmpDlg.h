@@ -7,14 +7,14 @@
 
 namespace zv {
 
-class TPlot2Win;
+class TPlotWin;
 
 class TEditExmpDlg final : public TDlg {
 public:
     static constexpr int kOk = 1;
     static constexpr int kCancel = 2;
 
-    TEditExmpDlg(TPlot2Win& owner, PlotItem& item, const EquationLayout& layout, const EquationContext& context);
+    TEditExmpDlg(TPlotWin& owner, PlotItem& item, const EquationLayout& layout, const EquationContext& context);
 
     const EquationOutcome& Outcome() const { return outcome_; }
 
@@ -25,7 +25,7 @@ protected:
 private:
     EquationForm ReadForm() const;
 
-    TPlot2Win& window_;
+    TPlotWin& window_;
     PlotItem& item_;
     const EquationLayout& layout_;
     EquationContext context_;

@@ -1,4 +1,4 @@
-#include "layers/windows/ItemPainter.h"
+#include "plot2d/windows/ItemPainter.h"
 
 #include <cmath>
 #include <vector>

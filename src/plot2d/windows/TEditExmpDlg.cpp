@@ -1,10 +1,10 @@
-#include "layers/windows/TEditExmpDlg.h"
+#include "plot2d/windows/TEditExmpDlg.h"
 
-#include "layers/windows/TPlot2Win.h"
+#include "plot2d/windows/TPlotWin.h"
 
 namespace zv {
 
-TEditExmpDlg::TEditExmpDlg(TPlot2Win& owner, PlotItem& item, const EquationLayout& layout,
+TEditExmpDlg::TEditExmpDlg(TPlotWin& owner, PlotItem& item, const EquationLayout& layout,
                            const EquationContext& context)
     : TDlg(&owner, layout.templateName), window_(owner), item_(item), layout_(layout), context_(context) {}
 

@@ -1,4 +1,4 @@
-#include "layers/windows/TPlot2Win.h"
+#include "plot2d/windows/TPlot2Win.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,14 @@
+#pragma once
+// The parameter layer: the letters A to W and @ with their ranges, the
+// parameter windows and the animations that move them.
+#include "plot2d/windows/TPlot0Win.h"
+
+namespace zv {
+
+class TPlot1Win : public TPlot0Win {
+public:
+    TPlot1Win(const LaunchValues& launch, WindowKind kind, platform::Window* parent = nullptr)
+        : TPlot0Win(launch, kind, parent) {}
+};
+
+}  // namespace zv

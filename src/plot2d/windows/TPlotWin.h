@@ -1,0 +1,51 @@
+#pragma once
+// The item layer: the window's array of plot items, drawn into the base
+// picture after the axes, with the stop key read while they are drawn.
+#include "layers/windows/TFuncWin.h"
+#include "platform/Picture.h"
+#include "plot2d/ItemArray.h"
+#include "plot2d/windows/ItemPainter.h"
+
+namespace zv {
+
+class TPlotWin : public TFuncWin {
+public:
+    static constexpr int16_t kStopKey = 83;  // 'S'
+
+    TPlotWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent = nullptr);
+
+    ItemArray& Items() { return items_; }
+    const ItemArray& Items() const { return items_; }
+
+    // The item's texts changed: its trees are rebuilt and everything redrawn.
+    ErrorCode ItemChanged(int index);
+
+    // The colours and pen context items are drawn with now.
+    ItemPaintColours PaintColours() const;
+
+    // What the client area shows (base and overlays), recorded for vector copies.
+    platform::Picture RecordPicture();
+
+    // 0 when the last drawing of the items ran to the end, else the key that stopped it.
+    int16_t LastStopKey() const { return lastStop_; }
+
+protected:
+    void DrawBase(platform::DC& dc) override;
+    void ViewChanged() override;
+
+    // A new or restyled item goes over the base picture without redrawing the others.
+    void DrawNewItem(int index);
+
+    // What the curve drawer needs of this window now.
+    CurveOptions DrawOptions() const;
+    StopPoll KeyPoll();
+
+private:
+    ItemArray items_;
+    // The stop key is read while the items are drawn on the screen, not
+    // while a copy is recorded: a copy is always whole.
+    bool keyPolling_ = true;
+    int16_t lastStop_ = 0;
+};
+
+}  // namespace zv
