@@ -1,6 +1,7 @@
 #pragma once
 // The parameter layer: the letters A to W and @ with their ranges, the
 // parameter windows and the animations that move them.
+#include "plot2d/ParameterStore.h"
 #include "plot2d/windows/TPlot0Win.h"
 
 namespace zv {
@@ -9,6 +10,12 @@ class TPlot1Win : public TPlot0Win {
 public:
     TPlot1Win(const LaunchValues& launch, WindowKind kind, platform::Window* parent = nullptr)
         : TPlot0Win(launch, kind, parent) {}
+
+    ParameterStore& Parameters() { return parameters_; }
+    const ParameterStore& Parameters() const { return parameters_; }
+
+private:
+    ParameterStore parameters_ = MakeDefaultParameters();
 };
 
 }  // namespace zv
