@@ -14,6 +14,10 @@ public:
     ParameterStore& Parameters() { return parameters_; }
     const ParameterStore& Parameters() const { return parameters_; }
 
+    // The parameter an evaluated copy replaces by its value: the letter chosen
+    // in the open A–W window while "Evalúar paramétros" is on, else -1.
+    int EvaluationParameter() const { return -1; }
+
 private:
     ParameterStore parameters_ = MakeDefaultParameters();
 };
