@@ -75,8 +75,12 @@ public:
     void AnimationClockTick(int64_t clockMs);
     // Ends the running animation, as the stop key does.
     void StopAnimation();
-    // The tests drive frames and clock ticks themselves: no timer runs.
-    void DriveAnimationsByHand(bool byHand) { animationsByHand_ = byHand; }
+    // The tests drive frames and clock ticks themselves: no timer runs, and
+    // the clock animation starts at the time of day `clockMs`.
+    void DriveAnimationsByHand(bool byHand, int64_t clockMs = 0) {
+        animationsByHand_ = byHand;
+        handClockMs_ = clockMs;
+    }
     // The slides prepared for the running slide show (0 before or without one).
     int PreparedSlides() const;
 
@@ -111,6 +115,7 @@ private:
     std::array<DialogPosition, kParameterWindows> positions_{};
     std::unique_ptr<Running> running_;
     bool animationsByHand_ = false;
+    int64_t handClockMs_ = 0;
 };
 
 }  // namespace zv
