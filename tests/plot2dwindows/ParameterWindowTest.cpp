@@ -379,6 +379,7 @@ TEST_F(ParameterWindow, TheDependentWindowFollowsItsOwner) {
     EXPECT_NEAR(static_cast<double>(Variable(*d, kParamE)), std::numbers::e, 1e-15);
     EXPECT_FALSE(d->HasMenuItem(624));
     EXPECT_TRUE(d->HasMenuItem(901));
+    EXPECT_TRUE(d->Axes().axesShown);  // a plane like its owner
 
     AddExplicit(*d, "A*x");
     const int redraws = d->ParameterRedraws();
@@ -397,6 +398,7 @@ TEST_F(ParameterWindow, TheDependentWindowFollowsItsOwner) {
     script_.AnswerMessageBox(7);
     ASSERT_TRUE(d->CloseWindow());
     EXPECT_EQ(w.DependentWindow(), nullptr);
+    EXPECT_TRUE(fs::exists(home_ / "zentavo" / "zv2.ini"));  // its settings become the 2D defaults
     w.SetParameter(kA, Complex{5, 0});
     platform::Application::Instance()->ProcessEvents();
 }

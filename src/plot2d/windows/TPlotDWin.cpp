@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plot2d/windows/PlaneLook.h"
 #include "resources/Resources.h"
 
 namespace zv {
@@ -14,7 +15,7 @@ constexpr std::string_view kAnimationMenu = "A&nim";
 
 TPlotDWin::TPlotDWin(const LaunchValues& launch, platform::Window* parent, std::function<void()> gone)
     : TPlotCWin(launch, WindowKind::Plot2, parent), gone_(std::move(gone)) {
-    UseDocumentFilter(267, "zv2");  // "Archivos Plot2D (*.ZV2)|*.zv2"
+    GivePlaneLook(*this);
 }
 
 void TPlotDWin::SetupWindow() {
