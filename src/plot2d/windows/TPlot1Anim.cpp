@@ -50,7 +50,8 @@ bool TPlot1Win::StartAnimation(const AnimationRequest& request, TParamWin* from)
         case AnimationKind::Live: run->live.emplace(parameters_, k, request.choice.mode); break;
         case AnimationKind::Clock:
             if (!ClockAnimation::CanStart(parameters_, request.useStop, request.stopAt)) return false;
-            run->clock.emplace(parameters_, animationsByHand_ ? handClockMs_ : TimeOfDayMs(), request.useStop, request.stopAt);
+            run->clock.emplace(parameters_, animationsByHand_ ? handClockMs_ : TimeOfDayMs(), request.useStop,
+                               request.stopAt);
             break;
         case AnimationKind::Slides: {
             const platform::Size s = ClientSize();
@@ -111,6 +112,7 @@ void TPlot1Win::AnimationFrame() {
 
 void TPlot1Win::AnimationClockTick(int64_t clockMs) {
     if (!running_ || !running_->clock) return;
+    Dependencies();
     running_->clock->Tick(clockMs);
     ValuesMoved({kParamAt});
     if (!running_->clock->Running()) FinishAnimation();
