@@ -65,6 +65,8 @@ bool TPlot1Win::StartAnimation(const AnimationRequest& request, TParamWin* from)
     run->from = from;
     run->fromWasShown = from && !from->IsHidden();
     if (from) from->Hide();
+    // The keys that steer the animation go to the graph window.
+    BringToFront();
     run->caption = Caption();
     running_ = std::move(run);
     SetKeyPolling(false);
