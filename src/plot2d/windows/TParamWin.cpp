@@ -19,7 +19,6 @@ void TParamWin::SetupWindow() {
     } else {
         SetCaption(std::string(1, static_cast<char>(ParameterLetter(slot_))));
     }
-    SetText(paramctl::kSlides, "");
     UpdateBar();
 }
 
