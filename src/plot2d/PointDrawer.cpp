@@ -110,4 +110,20 @@ CurveDrawing DrawNumberListItem(PlotItem& p, FormulaTranslator& ft, const WorldM
     return out;
 }
 
+CurveDrawing DrawPolynomialPoints(const PlotItem& p, const WorldMap& map, const CurveOptions& o) {
+    CurveDrawing out;
+    out.pen = ItemPen(p, o);
+    const int count = std::min<int>(p.kindValue32 + 1, static_cast<int>(p.points.size()));
+    for (int k = 0; k < count; ++k) {
+        const WorldPoint at{p.points[static_cast<std::size_t>(k)].x, p.points[static_cast<std::size_t>(k)].y};
+        if (!map.Contains(at)) continue;
+        CurveMarker m;
+        m.at = at;
+        m.pixel = map.ToPixel(at);
+        m.sizePx = MarkerRadiusPx(p.fieldRows, o.deviceWidthPx, o.resolutionFactor);
+        out.markers.push_back(m);
+    }
+    return out;
+}
+
 }  // namespace zv

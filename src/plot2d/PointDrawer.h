@@ -21,4 +21,8 @@ CurveDrawing DrawPointItem(PlotItem& item, FormulaTranslator& ft, const WorldMap
 CurveDrawing DrawNumberListItem(PlotItem& item, FormulaTranslator& ft, const WorldMap& map,
                                 const CurveOptions& options = {});
 
+// The defining points of an interpolating polynomial, as filled discs of
+// the item's colour whose size is the polynomial's point size (offset 14).
+CurveDrawing DrawPolynomialPoints(const PlotItem& item, const WorldMap& map, const CurveOptions& options = {});
+
 }  // namespace zv
