@@ -431,6 +431,33 @@ TEST_F(EquationCommands, AFamilyIsDefinedThroughItsDialogAndDrawnMemberByMember)
     EXPECT_EQ(w.Items().Item(i).isFamily, 0);
 }
 
+TEST_F(EquationCommands, AWatchedFamilyShowsEveryMemberAndTheStopKeyEndsIt) {
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stopped" : "watched to the end");
+        TPlot2Win& w = Make();
+        const int i = Add(201, {"", "B"});
+        Picture();
+        script_.OnDialog("FAM", [](platform::Dialog& d) {
+            d.SetText(214, "B");
+            d.SetText(211, "-3");
+            d.SetText(212, "3");
+            d.SetText(213, "3");
+            d.SetText(215, "0");
+            d.Check(271, true);
+            return 1;
+        });
+        if (stop) w.PostKey('S');
+        w.DefineFamily(i);
+        const PlotItem& p = w.Items().Item(i);
+        EXPECT_EQ(p.familySteps, -3);
+        const platform::Image& img = w.ClientImage();
+        for (Real b : {-3.0L, -1.0L, 1.0L, 3.0L})
+            EXPECT_EQ(ColourNear(img, w.Map(), 2, b, TableColour(p.colour)), !stop);
+        w.Destroy();
+        win_ = nullptr;
+    }
+}
+
 TEST_F(EquationCommands, AWebIsDefinedWithItsOwnColourAndNamedInTheDescription) {
     TPlot2Win& w = Make();
     const int i = Add(201, {"", "x/2+1"});

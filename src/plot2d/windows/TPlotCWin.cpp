@@ -1,5 +1,7 @@
 #include "plot2d/windows/TPlotCWin.h"
 
+#include <algorithm>
+
 #include "base/BinaryIO.h"
 #include "layers/FontRoles.h"
 #include "plot2d/CompileItem.h"
@@ -7,8 +9,6 @@
 #include "plot2d/ItemKind.h"
 #include "plot2d/Polynomial.h"
 #include "plot2d/windows/TEditExmpDlg.h"
-#include "plot2d/windows/TFamDlg.h"
-#include "plot2d/windows/TWebDlg.h"
 
 namespace zv {
 namespace {
@@ -238,40 +238,6 @@ void TPlotCWin::RefreshItemLabel(int index) {
         label.rgb = Colour(item.colour, false);
     }
     InvalidateOverlays();
-}
-
-void TPlotCWin::DefineFamily(int index) {
-    if (index < 0 || index >= Items().Count()) return;
-    if (Editing()) {
-        ReportError(kSeEstaEditando);
-        return;
-    }
-    dialogOpen_ = true;
-    TFamDlg dlg(*this, Items().Item(index));
-    const int answer = dlg.Execute();
-    dialogOpen_ = false;
-    if (answer != TFamDlg::kDefine && answer != TFamDlg::kUndefine) return;
-    MarkChanged();
-    InvalidateBase();
-}
-
-void TPlotCWin::DefineWeb(int index) {
-    if (index < 0 || index >= Items().Count()) return;
-    if (Editing()) {
-        ReportError(kSeEstaEditando);
-        return;
-    }
-    dialogOpen_ = true;
-    TWebDlg dlg(*this, Items().Item(index));
-    const int answer = dlg.Execute();
-    dialogOpen_ = false;
-    if (answer != TWebDlg::kDefine && answer != TWebDlg::kUndefine) return;
-    // The description carries the web.
-    PlotItem& item = Items().Item(index);
-    item.texts[4] = DescribeItem(item);
-    RefreshItemLabel(index);
-    MarkChanged();
-    InvalidateBase();
 }
 
 bool TPlotCWin::Editing() const { return dialogOpen_ || polynomial_ >= 0; }

@@ -84,6 +84,13 @@ private:
     void AppendItemLabel(int index);
     void RefreshItemLabel(int index);
 
+    // Draws a watched family member by member over the rest of the picture,
+    // pausing after each; the stop key ends it.
+    void WatchFamily(int index);
+    // Waits that long while the window stays responsive; false when the stop
+    // key came meanwhile.
+    bool PauseForStopKey(int32_t milliseconds);
+
     // Polynomial editing.
     void PolynomialChanged();
     void PolynomialRightClick(WorldPoint at, int point);
