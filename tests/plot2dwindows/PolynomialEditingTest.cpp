@@ -224,4 +224,14 @@ TEST_F(PolynomialEditing, AttributesCoefficientsAndTheWayOut) {
     EXPECT_TRUE(script_.Unexpected().empty());
 }
 
+TEST_F(PolynomialEditing, APolynomialGoneMeanwhileEndsTheModeInsteadOfBeingTouched) {
+    TPlot2Win& w = Start();
+    w.Items().Reset();  // as a document read or "Nuevo" would
+    Press(platform::MouseButton::Right, PixelOf(1, 1));
+    EXPECT_EQ(w.Items().Count(), 0);
+    EXPECT_EQ(w.EditedPolynomial(), -1);
+    EXPECT_EQ(w.Caption(), "sinnombre1.zv2");
+    EXPECT_TRUE(w.HasMenuItem(TPlot2Win::kCmdExplicit));
+}
+
 }  // namespace

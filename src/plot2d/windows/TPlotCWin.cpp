@@ -97,6 +97,10 @@ void TPlotCWin::OnCommand(int id) {
     }
     switch (id) {
         case kCmdPolynomial: {
+            if (Editing()) {
+                ReportError(kSeEstaEditando);
+                return;
+            }
             if (!Items().EquationCommandsEnabled()) {
                 ReportError(err::kNoHayEspacio);
                 return;
@@ -110,6 +114,7 @@ void TPlotCWin::OnCommand(int id) {
         }
         case kCmdFinishPolynomial: FinishPolynomialEditing(); return;
         case kCmdPolynomialAttributes: {
+            if (!PolynomialStillThere()) return;
             EquationOutcome outcome;
             if (RunEquationDialog(polynomial_, outcome)) {
                 ApplyItemChanges(polynomial_, outcome.changes);
@@ -157,6 +162,10 @@ void TPlotCWin::TakeWindowDefaults(const EquationOutcome& outcome) {
 }
 
 void TPlotCWin::NewItemDialog(int16_t kind, bool polarForm) {
+    if (Editing()) {
+        ReportError(kSeEstaEditando);
+        return;
+    }
     ItemArray& items = Items();
     if (!items.EquationCommandsEnabled()) {
         ReportError(err::kNoHayEspacio);

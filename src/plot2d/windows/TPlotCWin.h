@@ -92,6 +92,8 @@ private:
     bool PauseForStopKey(int32_t milliseconds);
 
     // Polynomial editing.
+    // False, and the mode left, when the edited item went meanwhile.
+    bool PolynomialStillThere();
     void PolynomialChanged();
     void PolynomialRightClick(WorldPoint at, int point);
     void ShowCoefficients();

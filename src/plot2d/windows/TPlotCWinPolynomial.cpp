@@ -40,17 +40,27 @@ void TPlotCWin::FinishPolynomialEditing() {
     const int index = polynomial_;
     polynomial_ = -1;
     dragPoint_ = -1;
-    CompileItem(Items().Item(index), Translator());
-    RefreshItemLabel(index);
+    // A document read or emptied meanwhile took the polynomial with it.
+    if (index < Items().Count() && Items().Item(index).IsPolynomial()) {
+        CompileItem(Items().Item(index), Translator());
+        RefreshItemLabel(index);
+    }
     SetMenu(kWindowMenu);
     SetCaption(captionBeforePolynomial_);
     InvalidateBase();
 }
 
+bool TPlotCWin::PolynomialStillThere() {
+    if (polynomial_ < 0) return false;
+    if (polynomial_ < Items().Count() && Items().Item(polynomial_).IsPolynomial()) return true;
+    FinishPolynomialEditing();
+    return false;
+}
+
 // The fit changed: the curve is rebuilt from the coefficients, which the
 // parameters A to I also show while the polynomial is edited.
 void TPlotCWin::PolynomialChanged() {
-    if (polynomial_ < 0) return;
+    if (!PolynomialStillThere()) return;
     PlotItem& item = Items().Item(polynomial_);
     CompileItem(item, Translator());
     ParameterStore& parameters = Parameters();
@@ -65,7 +75,7 @@ void TPlotCWin::PolynomialChanged() {
 }
 
 void TPlotCWin::OnMouseDown(const platform::MouseEvent& e) {
-    if (polynomial_ < 0) {
+    if (!PolynomialStillThere()) {
         TPlotBWin::OnMouseDown(e);
         return;
     }
@@ -79,7 +89,7 @@ void TPlotCWin::OnMouseDown(const platform::MouseEvent& e) {
 }
 
 void TPlotCWin::OnMouseMove(const platform::MouseEvent& e) {
-    if (polynomial_ < 0 || dragPoint_ < 0) {
+    if (dragPoint_ < 0 || !PolynomialStillThere()) {
         TPlotBWin::OnMouseMove(e);
         return;
     }
@@ -116,7 +126,7 @@ void TPlotCWin::PolynomialRightClick(WorldPoint at, int point) {
 }
 
 void TPlotCWin::ShowCoefficients() {
-    if (polynomial_ < 0) return;
+    if (!PolynomialStillThere()) return;
     const PlotItem& item = Items().Item(polynomial_);
     if (!coefficients_) {
         auto* window = new HelpTextWindow(this, &coefficients_);
