@@ -40,10 +40,10 @@ protected:
         fs::remove_all(home_);
     }
 
-    TPlot2Win& Make() {
+    TPlot2Win& Make(bool useDefaults = false) {
         LaunchValues v;
         v.title = "sinnombre1.zv2";
-        v.useDefaultsFile = false;
+        v.useDefaultsFile = useDefaults;
         win_ = new TPlot2Win(v);
         EXPECT_TRUE(win_->Create());
         win_->MoveWindow(10, 10, 500, 460);
@@ -360,6 +360,39 @@ TEST_F(EquationCommands, PointsAreMadeInBothFormsAndLieOnTopOfTheCurves) {
     EXPECT_EQ(img.Pixel(m.PixelX(2).pixel, m.PixelY(1).pixel), TableColour(w.Items().Item(0).colour));
     EXPECT_TRUE(ColourNear(img, m, 0, 3, TableColour(w.Items().Item(1).colour)));
     EXPECT_TRUE(ColourNear(img, m, -2, 1, TableColour(w.Items().Item(line).colour)));
+}
+
+TEST_F(EquationCommands, ACurveAddedOverAPointLeavesThePointOnTop) {
+    TPlot2Win& w = Make();
+    script_.OnDialog("EQUA309", [](platform::Dialog& d) {
+        d.SetText(211, "1");
+        d.SetText(212, "1");
+        d.SetText(227, "4");
+        d.Check(251, true);
+        d.Check(252, false);
+        return 1;
+    });
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdPoint));
+    Picture();
+    ASSERT_TRUE(w.Pictures().BaseValid());
+    const int line = NewExplicit("1");
+    const platform::Image& img = Picture();
+    const WorldMap& m = w.Map();
+    EXPECT_EQ(img.Pixel(m.PixelX(1).pixel, m.PixelY(1).pixel), TableColour(w.Items().Item(0).colour));
+    EXPECT_TRUE(ColourNear(img, m, -2, 1, TableColour(w.Items().Item(line).colour)));
+}
+
+TEST_F(EquationCommands, TheSizeOfNewPointsOutlivesTheWindow) {
+    TPlot2Win& w = Make(true);
+    script_.OnDialog("EQUA309", [](platform::Dialog& d) {
+        d.SetText(227, "7");
+        return 1;
+    });
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdPoint));
+    script_.AnswerMessageBox(7);  // do not save the changes
+    ASSERT_TRUE(w.CloseWindow());
+    win_ = nullptr;
+    EXPECT_EQ(Make(true).DefaultPointSize(), 7);
 }
 
 TEST_F(EquationCommands, FillWindowTakesThePoints) {

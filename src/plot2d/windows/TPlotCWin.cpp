@@ -14,6 +14,9 @@ namespace zv {
 namespace {
 
 constexpr int kEquationFontRole = 2;
+constexpr int kPointSizeSlot = 2;  // B[2]
+constexpr int32_t kMaxRememberedPointSize = 64;
+constexpr int16_t kBuiltInPointSize = 3;
 constexpr int kPolarPointForm = 1;
 constexpr const char* kPolarPointAngle = "pi/4";
 
@@ -68,7 +71,7 @@ ErrorCode TPlotCWin::AddFormulaItem(int16_t kind, std::span<const std::string_vi
     }
     Items().ConfirmCreated();
     AppendItemLabel(index);
-    DrawNewItem(index);
+    DrawItemInPlace(index);
     return err::kOk;
 }
 
@@ -190,7 +193,22 @@ void TPlotCWin::ItemCreated(int index) {
     Items().ConfirmCreated();
     AppendItemLabel(index);
     MarkChanged();
-    DrawNewItem(index);
+    DrawItemInPlace(index);
+}
+
+void TPlotCWin::DrawItemInPlace(int index) {
+    auto onTop = [](const PlotItem& p) {
+        return p.visible && (p.kind == zv::KindCode(ItemKind::Point) || p.kind == zv::KindCode(ItemKind::NumberList));
+    };
+    const bool coversPoints = !onTop(Items().Item(index)) && [&] {
+        for (int i = 0; i < Items().Count(); ++i)
+            if (i != index && onTop(Items().Item(i))) return true;
+        return false;
+    }();
+    if (coversPoints)
+        InvalidateBase();
+    else
+        DrawNewItem(index);
 }
 
 bool TPlotCWin::EditItem(int index) {
@@ -223,7 +241,7 @@ void TPlotCWin::ApplyItemChanges(int index, int changes) {
     if (changes & (kChangedFormulas | kChangedGeometry))
         InvalidateBase();
     else
-        DrawNewItem(index);
+        DrawItemInPlace(index);
 }
 
 void TPlotCWin::AppendItemLabel(int index) {
@@ -259,6 +277,18 @@ void TPlotCWin::CollectItemBox(WorldBox& box) const {
     if (items.Empty()) return;
     box.Add({items.XLo(), items.YLo()});
     box.Add({items.XHi(), items.YHi()});
+}
+
+// The 2D window remembers the size of new points with its defaults.
+void TPlotCWin::PackSlots(SlotArrays& slots) const {
+    TPlotBWin::PackSlots(slots);
+    slots.B[kPointSizeSlot] = defaultPointSize_;
+}
+
+void TPlotCWin::UnpackSlots(const SlotArrays& slots) {
+    TPlotBWin::UnpackSlots(slots);
+    const int32_t size = slots.B[kPointSizeSlot];
+    defaultPointSize_ = static_cast<int16_t>(size >= 1 && size <= kMaxRememberedPointSize ? size : kBuiltInPointSize);
 }
 
 }  // namespace zv

@@ -71,6 +71,8 @@ protected:
     void OnMouseUp(const platform::MouseEvent& e) override;
     void DrawOverlays(platform::DC& dc) override;
     void CollectItemBox(WorldBox& box) const override;
+    void PackSlots(SlotArrays& slots) const override;
+    void UnpackSlots(const SlotArrays& slots) override;
 
 private:
     EquationContext MakeEquationContext() const;
@@ -79,6 +81,9 @@ private:
     // What an OK in an equation dialog leaves to the window.
     void TakeWindowDefaults(const EquationOutcome& outcome);
     void ApplyItemChanges(int index, int changes);
+    // Draws a new or restyled item over the picture, unless points lie under
+    // where it goes: points stay on top, so everything is drawn again then.
+    void DrawItemInPlace(int index);
     // A confirmed new item: next colour, its label, drawn, document changed.
     void ItemCreated(int index);
     void AppendItemLabel(int index);
