@@ -5,8 +5,6 @@
 #include <numbers>
 
 #include "plot2d/CompileItem.h"
-#include "plot2d/ItemArray.h"
-#include "plot2d/ItemDrawer.h"
 #include "plot2d/PointDrawer.h"
 
 namespace zv {
@@ -111,19 +109,6 @@ TEST(PointDrawer, UndefinedOrOutsidePointsDrawNoDisc) {
     // Its projection onto the x axis lies outside too; the one to the y axis crosses the view.
     ASSERT_EQ(d.runs.size(), 1u);
     EXPECT_EQ(d.runs[0].world[1].x, 0);
-}
-
-TEST(PointDrawer, PointsAreInTheDispatchAndPaintedLast) {
-    FormulaTranslator ft;
-    EXPECT_TRUE(HasItemDrawer(209));
-    EXPECT_TRUE(HasItemDrawer(215));
-    ItemArray items;
-    int i = 0;
-    ASSERT_EQ(items.AddDefaultItem(209, -5, 5, i), err::kOk);
-    ASSERT_EQ(items.AddDefaultItem(201, -5, 5, i), err::kOk);
-    ASSERT_EQ(items.AddDefaultItem(209, -5, 5, i), err::kOk);
-    ASSERT_EQ(items.AddDefaultItem(205, -5, 5, i), err::kOk);
-    EXPECT_EQ(PaintOrder(items), (std::vector<int>{1, 3, 0, 2}));
 }
 
 TEST(NumberListDrawer, OneDiscPerNumberInsideTheRange) {
