@@ -395,6 +395,37 @@ TEST_F(EquationCommands, TheSizeOfNewPointsOutlivesTheWindow) {
     EXPECT_EQ(Make(true).DefaultPointSize(), 7);
 }
 
+TEST_F(EquationCommands, ASegmentWithPuntosGetsEndMarkersThatFollowItsEnds) {
+    TPlot2Win& w = Make();
+    script_.OnDialog("EQUA205", [](platform::Dialog& d) {
+        d.Check(275, true);
+        return 1;
+    });
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdSegment));
+    ASSERT_EQ(w.Items().Count(), 3);
+    EXPECT_EQ(w.Items().Labels().size(), 3u);
+    for (int k : {1, 2}) {
+        const PlotItem& m = w.Items().Item(k);
+        EXPECT_EQ(m.kind, 209);
+        EXPECT_EQ(m.derivation, kDerivedEndpointMarker);
+        EXPECT_EQ(m.source, 0);
+        EXPECT_EQ(m.source2, k == 1 ? 0 : 2);
+        EXPECT_EQ(m.colour, w.Items().Item(0).colour);
+    }
+    const platform::Image& img = Picture();
+    EXPECT_EQ(img.Pixel(w.Map().PixelX(3.5L).pixel, w.Map().PixelY(1).pixel), TableColour(w.Items().Item(2).colour));
+
+    // Editing the segment's end moves its marker; no third marker appears.
+    script_.OnDialog("EQUA205", [](platform::Dialog& d) {
+        d.SetText(213, "-2");
+        return 1;
+    });
+    ASSERT_TRUE(w.EditItem(0));
+    EXPECT_EQ(w.Items().Count(), 3);
+    EXPECT_EQ(w.Items().Item(2).texts[0], "-2");
+    EXPECT_TRUE(ColourNear(Picture(), w.Map(), -2, 1, TableColour(w.Items().Item(2).colour)));
+}
+
 TEST_F(EquationCommands, FillWindowTakesThePoints) {
     TPlot2Win& w = Make();
     script_.OnDialog("EQUA309", [](platform::Dialog& d) {

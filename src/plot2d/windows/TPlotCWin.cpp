@@ -8,6 +8,7 @@
 #include "plot2d/ItemBox.h"
 #include "plot2d/ItemKind.h"
 #include "plot2d/Polynomial.h"
+#include "plot2d/SegmentEndMarkers.h"
 #include "plot2d/windows/TEditExmpDlg.h"
 
 namespace zv {
@@ -187,6 +188,18 @@ void TPlotCWin::NewItemDialog(int16_t kind, bool polarForm) {
         return;
     }
     ItemCreated(index);
+    if (outcome.changes & kSegmentEndPoints) UpdateSegmentEndMarkers(index);
+}
+
+void TPlotCWin::UpdateSegmentEndMarkers(int segment) {
+    std::vector<int> added;
+    if (const ErrorCode e = MakeSegmentEndMarkers(Items(), segment, defaultPointSize_, Translator(), added)) {
+        ReportError(e);
+        return;
+    }
+    for (const int marker : added) AppendItemLabel(marker);
+    // The markers already there took the segment's new ends.
+    InvalidateBase();
 }
 
 void TPlotCWin::ItemCreated(int index) {
@@ -221,6 +234,7 @@ bool TPlotCWin::EditItem(int index) {
     EquationOutcome outcome;
     if (!RunEquationDialog(index, outcome)) return false;
     ApplyItemChanges(index, outcome.changes);
+    if (outcome.changes & kSegmentEndPoints) UpdateSegmentEndMarkers(index);
     return true;
 }
 

@@ -87,6 +87,8 @@ private:
     // A confirmed new item: next colour, its label, drawn, document changed.
     void ItemCreated(int index);
     void AppendItemLabel(int index);
+    // "puntos" on a segment: its end markers appear or follow its ends.
+    void UpdateSegmentEndMarkers(int segment);
     void RefreshItemLabel(int index);
 
     // Draws a watched family member by member over the rest of the picture,
