@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plot2d/PointDrawer.h"
 #include "plot2d/StraightDrawer.h"
 
 namespace zv {
@@ -19,13 +20,20 @@ CurveDrawing Line(PlotItem& p, FormulaTranslator& ft, const WorldMap& m, const C
     return DrawLineItem(p, ft, m, o);
 }
 
+CurveDrawing Point(PlotItem& p, FormulaTranslator& ft, const WorldMap& m, const CurveOptions& o, const StopPoll&) {
+    return DrawPointItem(p, ft, m, o);
+}
+CurveDrawing NumberList(PlotItem& p, FormulaTranslator& ft, const WorldMap& m, const CurveOptions& o, const StopPoll&) {
+    return DrawNumberListItem(p, ft, m, o);
+}
+
 struct DrawerRow {
     int16_t kind;
     Drawer draw;
 };
 
 constexpr DrawerRow kDrawers[] = {
-    {201, Curve}, {202, Curve}, {203, Curve}, {205, Segment}, {208, Line},
+    {201, Curve}, {202, Curve}, {203, Curve}, {205, Segment}, {208, Line}, {209, Point}, {215, NumberList},
 };
 
 const DrawerRow* Find(int16_t kind) {

@@ -1,6 +1,6 @@
 #pragma once
 // The one place that says which drawer draws an item of a given kind in the
-// plane. Kinds drawn elsewhere (implicit curves, fields, cycloids, points)
+// plane. Kinds drawn elsewhere (implicit curves, fields, cycloids)
 // join this table when their drawers exist.
 #include <vector>
 

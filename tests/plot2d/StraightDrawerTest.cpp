@@ -131,9 +131,11 @@ TEST(ItemDrawer, DispatchesByKindAndSkipsHiddenItems) {
     line.visible = 0;
     EXPECT_TRUE(DrawPlotItem(line, ft, Map()).runs.empty());
     PlotItem point = Compiled(ft, 209, {"1", "2", "", ""});
-    EXPECT_FALSE(HasItemDrawer(point.kind));
-    EXPECT_TRUE(DrawPlotItem(point, ft, Map()).runs.empty());
-    for (int16_t k : {201, 202, 203, 205, 208}) EXPECT_TRUE(HasItemDrawer(k)) << k;
+    EXPECT_EQ(DrawPlotItem(point, ft, Map()).markers.size(), 1u);
+    point.visible = 0;
+    EXPECT_TRUE(DrawPlotItem(point, ft, Map()).markers.empty());
+    for (int16_t k : {201, 202, 203, 205, 208, 209, 215}) EXPECT_TRUE(HasItemDrawer(k)) << k;
+    for (int16_t k : {204, 210, 211, 212}) EXPECT_FALSE(HasItemDrawer(k)) << k;
 }
 
 }  // namespace

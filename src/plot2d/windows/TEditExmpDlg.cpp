@@ -1,12 +1,40 @@
 #include "plot2d/windows/TEditExmpDlg.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "plot2d/ItemKind.h"
 #include "plot2d/windows/TPlotWin.h"
 
 namespace zv {
+namespace {
+
+constexpr int kColourChooserButton = 208;
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+}  // namespace
+
+std::size_t FindTopicWord(std::string_view text, std::string_view word) {
+    if (word.empty()) return std::string_view::npos;
+    const auto it = std::search(text.begin(), text.end(), word.begin(), word.end(),
+                                [](char a, char b) { return Lower(a) == Lower(b); });
+    return it == text.end() ? std::string_view::npos : static_cast<std::size_t>(it - text.begin());
+}
 
 TEditExmpDlg::TEditExmpDlg(TPlotWin& owner, PlotItem& item, const EquationLayout& layout,
                            const EquationContext& context)
     : TDlg(&owner, layout.templateName), window_(owner), item_(item), layout_(layout), context_(context) {}
+
+TEditExmpDlg::~TEditExmpDlg() {
+    if (!rolesLent_) return;
+    ColourRoles& roles = window_.RolesRef();
+    for (int k = 0; k < kColourButtons; ++k) {
+        const auto r = static_cast<std::size_t>(kColourRoleBase + k);
+        roles.index[r] = savedRoleIndex_[static_cast<std::size_t>(k)];
+        roles.titleString[r] = savedRoleTitle_[static_cast<std::size_t>(k)];
+    }
+}
 
 void TEditExmpDlg::SetupWindow() {
     TDlg::SetupWindow();
@@ -17,21 +45,63 @@ void TEditExmpDlg::SetupWindow() {
     for (const auto& [id, text] : shown_.labels) SetText(id, text);
     for (const int id : shown_.hidden) ShowControl(id, false);
     for (const int id : shown_.disabled) EnableControl(id, false);
+    if (!layout_.help) ShowControl(kHelpButton, false);
+
+    ColourRoles& roles = window_.RolesRef();
+    for (int k = 0; k < kColourButtons; ++k) {
+        const auto r = static_cast<std::size_t>(kColourRoleBase + k);
+        savedRoleIndex_[static_cast<std::size_t>(k)] = roles.index[r];
+        savedRoleTitle_[static_cast<std::size_t>(k)] = roles.titleString[r];
+        roles.index[r] = shown_.colours[static_cast<std::size_t>(k)];
+    }
+    rolesLent_ = true;
 }
 
 EquationForm TEditExmpDlg::ReadForm() const {
-    // What the dialog does not show (colours, read-only fields) comes back as
-    // it was shown; the rest is what the user left in the controls.
+    // What the dialog does not show (read-only fields) comes back as it was
+    // shown; the rest is what the user left in the controls and the roles.
     EquationForm form = shown_;
     for (const int id : layout_.edits) form.fields[id] = Text(id);
     for (const int id : layout_.checks) form.checks[id] = Checked(id);
     for (const int id : layout_.radios) form.checks[id] = Checked(id);
+    for (int k = 0; k < kColourButtons; ++k)
+        form.colours[static_cast<std::size_t>(k)] = static_cast<int16_t>(window_.RoleIndex(kColourRoleBase + k));
     return form;
+}
+
+void TEditExmpDlg::OpenColourChooser(int button) {
+    const int role = kColourRoleBase + (button - kFirstColourButton);
+    if (button == kColourChooserButton) {
+        // The item's own colour: the chooser names what is being coloured.
+        window_.RolesRef().titleString[static_cast<std::size_t>(role)] = -1;
+        window_.OpenColourWindow(role, std::string(CurveColourTitle(item_.kind)));
+        return;
+    }
+    window_.OpenColourWindow(role);
+}
+
+void TEditExmpDlg::ShowHelp() {
+    window_.Command(TPlotWin::kCmdFirstHelp + kEquationHelpTopic);
+    platform::Window* help = window_.HelpWindow();
+    if (!help) return;
+    const std::string text = help->ClientText();
+    const std::size_t at = FindTopicWord(text, EquationHelpTopic(item_));
+    if (at == std::string::npos) return;
+    const std::string_view topic = EquationHelpTopic(item_);
+    help->SetClientSelection(static_cast<int>(at), static_cast<int>(at + topic.size()));
 }
 
 bool TEditExmpDlg::OnButton(int id) {
     if (id == kCancel) return true;
-    if (id != kOk) return false;  // colour and help choosers are not offered here yet
+    if (id >= kFirstColourButton && id < kFirstColourButton + kColourButtons) {
+        OpenColourChooser(id);
+        return false;
+    }
+    if (id == kHelpButton) {
+        ShowHelp();
+        return false;
+    }
+    if (id != kOk) return false;
     outcome_ = AcceptEquationForm(item_, ReadForm(), window_.Translator(), context_);
     if (outcome_.error != err::kOk) {
         window_.ReportError(outcome_.error);
@@ -39,6 +109,13 @@ bool TEditExmpDlg::OnButton(int id) {
         return false;
     }
     return true;
+}
+
+void TEditExmpDlg::OnControl(int id, platform::ControlEvent event) {
+    // The parametric caption follows its "polar" box as the user clicks it.
+    constexpr int kPolarBox = 276;
+    if (id == kPolarBox && event == platform::ControlEvent::Clicked && item_.kind == KindCode(ItemKind::Parametric))
+        SetCaption(EquationCaption(item_, Checked(kPolarBox)));
 }
 
 }  // namespace zv

@@ -1,12 +1,25 @@
 #include "plot2d/windows/TPlotCWin.h"
 
+#include <algorithm>
+
+#include "base/BinaryIO.h"
+#include "layers/FontRoles.h"
 #include "plot2d/CompileItem.h"
-#include "plot2d/EquationForm.h"
+#include "plot2d/ItemBox.h"
 #include "plot2d/ItemKind.h"
+#include "plot2d/Polynomial.h"
+#include "plot2d/SegmentEndMarkers.h"
 #include "plot2d/windows/TEditExmpDlg.h"
 
 namespace zv {
 namespace {
+
+constexpr int kEquationFontRole = 2;
+constexpr int kPointSizeSlot = 2;  // B[2]
+constexpr int32_t kMaxRememberedPointSize = 64;
+constexpr int16_t kBuiltInPointSize = 3;
+constexpr int kPolarPointForm = 1;
+constexpr const char* kPolarPointAngle = "pi/4";
 
 struct EquationCommand {
     int id;
@@ -15,9 +28,10 @@ struct EquationCommand {
 };
 
 constexpr EquationCommand kEquationCommands[] = {
-    {TPlotCWin::kCmdExplicit, ItemKind::Explicit, false},   {TPlotCWin::kCmdPolar, ItemKind::Polar, false},
+    {TPlotCWin::kCmdExplicit, ItemKind::Explicit, false},     {TPlotCWin::kCmdPolar, ItemKind::Polar, false},
     {TPlotCWin::kCmdParametric, ItemKind::Parametric, false}, {TPlotCWin::kCmdSegment, ItemKind::Segment, false},
-    {TPlotCWin::kCmdLine, ItemKind::Line, false},           {TPlotCWin::kCmdPolarSegment, ItemKind::Segment, true},
+    {TPlotCWin::kCmdLine, ItemKind::Line, false},             {TPlotCWin::kCmdPoint, ItemKind::Point, false},
+    {TPlotCWin::kCmdPolarPoint, ItemKind::Point, true},       {TPlotCWin::kCmdPolarSegment, ItemKind::Segment, true},
 };
 
 const EquationCommand* FindEquationCommand(int id) {
@@ -26,7 +40,23 @@ const EquationCommand* FindEquationCommand(int id) {
     return nullptr;
 }
 
+// A new item in (r,t) form: segments and points keep the form at offset 58,
+// points also say it in their coordinate form, and a polar point starts at
+// an angle of its own.
+void UsePolarForm(PlotItem& item) {
+    item.flag58 = 1;
+    if (item.kind == zv::KindCode(ItemKind::Point)) {
+        item.kindValue32 = kPolarPointForm;
+        item.texts[1] = kPolarPointAngle;
+    }
+}
+
 }  // namespace
+
+TPlotCWin::TPlotCWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent)
+    : TPlotBWin(launch, kind, parent) {}
+
+TPlotCWin::~TPlotCWin() = default;
 
 ErrorCode TPlotCWin::AddFormulaItem(int16_t kind, std::span<const std::string_view> texts, int& index) {
     const ViewRect& view = Map().View();
@@ -41,12 +71,27 @@ ErrorCode TPlotCWin::AddFormulaItem(int16_t kind, std::span<const std::string_vi
         return e;
     }
     Items().ConfirmCreated();
-    DrawNewItem(index);
+    AppendItemLabel(index);
+    DrawItemInPlace(index);
     return err::kOk;
 }
 
 bool TPlotCWin::HandlesCommand(int id) const {
-    return FindEquationCommand(id) != nullptr || TPlotBWin::HandlesCommand(id);
+    if (FindEquationCommand(id) || id == kCmdPolynomial) return true;
+    if (polynomial_ >= 0 && id >= kCmdFinishPolynomial && id <= kCmdShowCoefficients) return true;
+    return TPlotBWin::HandlesCommand(id);
+}
+
+void TPlotCWin::OnCommandEnable(int id, platform::CommandState& state) {
+    if (FindEquationCommand(id) || id == kCmdPolynomial) {
+        state.enabled = Items().EquationCommandsEnabled() && !Editing();
+        return;
+    }
+    if (id == kCmdAskCoordinates) {
+        state.checked = askCoordinates_;
+        return;
+    }
+    TPlotBWin::OnCommandEnable(id, state);
 }
 
 void TPlotCWin::OnCommand(int id) {
@@ -54,10 +99,77 @@ void TPlotCWin::OnCommand(int id) {
         NewItemDialog(zv::KindCode(c->kind), c->polarForm);
         return;
     }
+    switch (id) {
+        case kCmdPolynomial: {
+            if (Editing()) {
+                ReportError(kSeEstaEditando);
+                return;
+            }
+            if (!Items().EquationCommandsEnabled()) {
+                ReportError(err::kNoHayEspacio);
+                return;
+            }
+            int index = -1;
+            if (AddPolynomialItem(Items(), Map().View(), index) != err::kOk) return;
+            CompileItem(Items().Item(index), Translator());
+            ItemCreated(index);
+            StartPolynomialEditing(index);
+            return;
+        }
+        case kCmdFinishPolynomial: FinishPolynomialEditing(); return;
+        case kCmdPolynomialAttributes: {
+            if (!PolynomialStillThere()) return;
+            EquationOutcome outcome;
+            if (RunEquationDialog(polynomial_, outcome)) {
+                ApplyItemChanges(polynomial_, outcome.changes);
+                PolynomialChanged();
+            }
+            return;
+        }
+        case kCmdAskCoordinates: askCoordinates_ = !askCoordinates_; return;
+        case kCmdShowCoefficients: ShowCoefficients(); return;
+        default: break;
+    }
     TPlotBWin::OnCommand(id);
 }
 
+EquationContext TPlotCWin::MakeEquationContext() const {
+    EquationContext context;
+    context.format = Format();
+    context.viewXMin = Map().View().xMin;
+    context.viewXMax = Map().View().xMax;
+    context.roomForTwoItems = Items().HasRoom(2);
+    return context;
+}
+
+bool TPlotCWin::RunEquationDialog(int index, EquationOutcome& outcome) {
+    PlotItem& item = Items().Item(index);
+    const EquationLayout* layout = FindEquationLayout(item);
+    if (!layout) {
+        ReportError(err::kNoPuedoEditar);
+        return false;
+    }
+    dialogOpen_ = true;
+    TEditExmpDlg dlg(*this, item, *layout, MakeEquationContext());
+    const bool ok = dlg.Execute() == TEditExmpDlg::kOk;
+    dialogOpen_ = false;
+    if (ok) {
+        outcome = dlg.Outcome();
+        TakeWindowDefaults(outcome);
+    }
+    return ok;
+}
+
+void TPlotCWin::TakeWindowDefaults(const EquationOutcome& outcome) {
+    if (outcome.defaultPenWidth > 0) Items().defaultPenWidth = static_cast<int16_t>(outcome.defaultPenWidth);
+    if (outcome.defaultPointSize > 0) defaultPointSize_ = static_cast<int16_t>(outcome.defaultPointSize);
+}
+
 void TPlotCWin::NewItemDialog(int16_t kind, bool polarForm) {
+    if (Editing()) {
+        ReportError(kSeEstaEditando);
+        return;
+    }
     ItemArray& items = Items();
     if (!items.EquationCommandsEnabled()) {
         ReportError(err::kNoHayEspacio);
@@ -66,25 +178,131 @@ void TPlotCWin::NewItemDialog(int16_t kind, bool polarForm) {
     const ViewRect& view = Map().View();
     int index = -1;
     if (items.AddDefaultItem(kind, view.xMin, view.xMax, index) != err::kOk) return;
-    if (polarForm) items.Item(index).flag58 = 1;
-    const EquationLayout* layout = FindEquationLayout(items.Item(index));
-    if (!layout) {
+    PlotItem& item = items.Item(index);
+    if (polarForm) UsePolarForm(item);
+    if (kind == zv::KindCode(ItemKind::Point)) item.penWidth = defaultPointSize_;
+    EquationOutcome outcome;
+    if (!FindEquationLayout(item) || !RunEquationDialog(index, outcome) ||
+        CompileItem(items.Item(index), Translator()) != err::kOk) {
         items.DiscardLast();
         return;
     }
-    EquationContext context;
-    context.format = Format();
-    context.viewXMin = view.xMin;
-    context.viewXMax = view.xMax;
-    context.roomForTwoItems = items.HasRoom(2);
-    TEditExmpDlg dlg(*this, items.Item(index), *layout, context);
-    if (dlg.Execute() != TEditExmpDlg::kOk || CompileItem(items.Item(index), Translator()) != err::kOk) {
-        items.DiscardLast();
+    ItemCreated(index);
+    if (outcome.changes & kSegmentEndPoints) UpdateSegmentEndMarkers(index);
+}
+
+void TPlotCWin::UpdateSegmentEndMarkers(int segment) {
+    std::vector<int> added;
+    if (const ErrorCode e = MakeSegmentEndMarkers(Items(), segment, defaultPointSize_, Translator(), added)) {
+        ReportError(e);
         return;
     }
-    items.ConfirmCreated();
+    for (const int marker : added) AppendItemLabel(marker);
+    // The markers already there took the segment's new ends.
+    InvalidateBase();
+}
+
+void TPlotCWin::ItemCreated(int index) {
+    Items().ConfirmCreated();
+    AppendItemLabel(index);
     MarkChanged();
-    DrawNewItem(index);
+    DrawItemInPlace(index);
+}
+
+void TPlotCWin::DrawItemInPlace(int index) {
+    auto onTop = [](const PlotItem& p) {
+        return p.visible && (p.kind == zv::KindCode(ItemKind::Point) || p.kind == zv::KindCode(ItemKind::NumberList));
+    };
+    const bool coversPoints = !onTop(Items().Item(index)) && [&] {
+        for (int i = 0; i < Items().Count(); ++i)
+            if (i != index && onTop(Items().Item(i))) return true;
+        return false;
+    }();
+    if (coversPoints)
+        InvalidateBase();
+    else
+        DrawNewItem(index);
+}
+
+bool TPlotCWin::EditItem(int index) {
+    if (index < 0 || index >= Items().Count()) return false;
+    if (Editing()) {
+        ReportError(kSeEstaEditando);
+        return false;
+    }
+    if (Items().Item(index).IsPolynomial()) return StartPolynomialEditing(index);
+    EquationOutcome outcome;
+    if (!RunEquationDialog(index, outcome)) return false;
+    ApplyItemChanges(index, outcome.changes);
+    if (outcome.changes & kSegmentEndPoints) UpdateSegmentEndMarkers(index);
+    return true;
+}
+
+void TPlotCWin::ApplyItemChanges(int index, int changes) {
+    if (changes == 0) return;
+    MarkChanged();
+    PlotItem& item = Items().Item(index);
+    if (changes & kChangedFormulas) {
+        // The dialog parsed every text already; this cannot fail but for
+        // items whose trees came from elsewhere, which keep them.
+        CompileItem(item, Translator());
+    } else {
+        item.texts[4] = DescribeItem(item);
+    }
+    RefreshItemLabel(index);
+    // New formulas or geometry leave the old curve behind: everything is
+    // drawn again. A new colour or width only needs the item drawn over itself.
+    if (changes & (kChangedFormulas | kChangedGeometry))
+        InvalidateBase();
+    else
+        DrawItemInPlace(index);
+}
+
+void TPlotCWin::AppendItemLabel(int index) {
+    const PlotItem& item = Items().Item(index);
+    BinaryWriter font;
+    WriteLogFont(font, Font(kEquationFontRole).record);
+    std::array<uint8_t, kLogFontBytes> record{};
+    std::copy_n(font.bytes().begin(), std::min(font.size(), record.size()), record.begin());
+    platform::Image probe(1, 1);
+    platform::DC dc(probe);
+    dc.SetFont(PlatformFont(kEquationFontRole));
+    const int32_t lineHeight = std::max(dc.GetTextMetrics().height, 1);
+    Items().AppendLabel(index, Colour(item.colour, false), record, Map(), lineHeight);
+}
+
+void TPlotCWin::RefreshItemLabel(int index) {
+    const PlotItem& item = Items().Item(index);
+    for (EquationLabel& label : Items().Labels()) {
+        if (label.item != index) continue;
+        label.text = item.texts[4].substr(0, kLabelTextChars);
+        label.rgb = Colour(item.colour, false);
+    }
+    InvalidateOverlays();
+}
+
+bool TPlotCWin::Editing() const { return dialogOpen_ || polynomial_ >= 0; }
+
+void TPlotCWin::CollectItemBox(WorldBox& box) const {
+    // The samples write the translator's variables and put them back; the
+    // window's state is the same afterwards.
+    auto& self = const_cast<TPlotCWin&>(*this);
+    const WorldBox items = ItemsBox(self.Items(), self.Translator(), ClientSize().width);
+    if (items.Empty()) return;
+    box.Add({items.XLo(), items.YLo()});
+    box.Add({items.XHi(), items.YHi()});
+}
+
+// The 2D window remembers the size of new points with its defaults.
+void TPlotCWin::PackSlots(SlotArrays& slots) const {
+    TPlotBWin::PackSlots(slots);
+    slots.B[kPointSizeSlot] = defaultPointSize_;
+}
+
+void TPlotCWin::UnpackSlots(const SlotArrays& slots) {
+    TPlotBWin::UnpackSlots(slots);
+    const int32_t size = slots.B[kPointSizeSlot];
+    defaultPointSize_ = static_cast<int16_t>(size >= 1 && size <= kMaxRememberedPointSize ? size : kBuiltInPointSize);
 }
 
 }  // namespace zv

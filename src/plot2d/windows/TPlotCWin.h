@@ -1,12 +1,18 @@
 #pragma once
 // The 2D equation layer: the "Ecua" commands that create items through
-// their equation dialogs (and the One/Two tool menus, later).
+// their equation dialogs, editing an item through its dialog, the family
+// and web constructions, and the editing mode of interpolating polynomials
+// (its own menu; the mouse moves, adds and deletes the defining points).
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "plot2d/EquationForm.h"
 #include "plot2d/windows/TPlotBWin.h"
 
 namespace zv {
+
+class HelpTextWindow;
 
 class TPlotCWin : public TPlotBWin {
 public:
@@ -15,10 +21,18 @@ public:
     static constexpr int kCmdParametric = 903;
     static constexpr int kCmdSegment = 905;
     static constexpr int kCmdLine = 908;
+    static constexpr int kCmdPoint = 909;
+    static constexpr int kCmdPolynomial = 913;
+    static constexpr int kCmdPolarPoint = 914;
     static constexpr int kCmdPolarSegment = 916;
+    // Polynomial editing ("LAGMENU").
+    static constexpr int kCmdFinishPolynomial = 822;
+    static constexpr int kCmdPolynomialAttributes = 823;
+    static constexpr int kCmdAskCoordinates = 824;
+    static constexpr int kCmdShowCoefficients = 825;
 
-    TPlotCWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent = nullptr)
-        : TPlotBWin(launch, kind, parent) {}
+    TPlotCWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent = nullptr);
+    ~TPlotCWin() override;
 
     // Appends an item of the kind with the defaults a new item gets and the
     // given texts where they are not empty (explicit: slot 1; polar: slot 2;
@@ -27,12 +41,77 @@ public:
     ErrorCode AddFormulaItem(int16_t kind, std::span<const std::string_view> texts, int& index);
 
     // A new item of the kind through its equation dialog: kept and drawn on
-    // OK, gone on cancel. A segment in polar form takes (r,t) pairs.
+    // OK, gone on cancel. A segment or point in polar form takes (r,t) pairs.
     void NewItemDialog(int16_t kind, bool polarForm = false);
+
+    bool EditItem(int index) override;
+    void DefineFamily(int index) override;
+    void DefineWeb(int index) override;
+    bool Editing() const override;
+
+    // ---- polynomial editing ----
+    // Enters the mode on a polynomial item; false for any other item.
+    bool StartPolynomialEditing(int index);
+    void FinishPolynomialEditing();
+    // The polynomial being edited, -1 outside the mode.
+    int EditedPolynomial() const { return polynomial_; }
+    bool AsksCoordinates() const { return askCoordinates_; }
+    // The window "Ver ecuación" shows the coefficients in, while it is open.
+    platform::Window* CoefficientsWindow() const;
+
+    // The size a new point item takes; a point dialog's OK sets it.
+    int16_t DefaultPointSize() const { return defaultPointSize_; }
 
 protected:
     bool HandlesCommand(int id) const override;
     void OnCommand(int id) override;
+    void OnCommandEnable(int id, platform::CommandState& state) override;
+    void OnMouseDown(const platform::MouseEvent& e) override;
+    void OnMouseMove(const platform::MouseEvent& e) override;
+    void OnMouseUp(const platform::MouseEvent& e) override;
+    void DrawOverlays(platform::DC& dc) override;
+    void CollectItemBox(WorldBox& box) const override;
+    void PackSlots(SlotArrays& slots) const override;
+    void UnpackSlots(const SlotArrays& slots) override;
+
+private:
+    EquationContext MakeEquationContext() const;
+    // Runs the item's equation dialog; true on OK with the outcome's changes.
+    bool RunEquationDialog(int index, EquationOutcome& outcome);
+    // What an OK in an equation dialog leaves to the window.
+    void TakeWindowDefaults(const EquationOutcome& outcome);
+    void ApplyItemChanges(int index, int changes);
+    // Draws a new or restyled item over the picture, unless points lie under
+    // where it goes: points stay on top, so everything is drawn again then.
+    void DrawItemInPlace(int index);
+    // A confirmed new item: next colour, its label, drawn, document changed.
+    void ItemCreated(int index);
+    void AppendItemLabel(int index);
+    // "puntos" on a segment: its end markers appear or follow its ends.
+    void UpdateSegmentEndMarkers(int segment);
+    void RefreshItemLabel(int index);
+
+    // Draws a watched family member by member over the rest of the picture,
+    // pausing after each; the stop key ends it.
+    void WatchFamily(int index);
+    // Waits that long while the window stays responsive; false when the stop
+    // key came meanwhile.
+    bool PauseForStopKey(int32_t milliseconds);
+
+    // Polynomial editing.
+    // False, and the mode left, when the edited item went meanwhile.
+    bool PolynomialStillThere();
+    void PolynomialChanged();
+    void PolynomialRightClick(WorldPoint at, int point);
+    void ShowCoefficients();
+
+    bool dialogOpen_ = false;
+    int16_t defaultPointSize_ = 3;
+    int polynomial_ = -1;
+    int dragPoint_ = -1;
+    bool askCoordinates_ = false;
+    std::string captionBeforePolynomial_;
+    HelpTextWindow* coefficients_ = nullptr;
 };
 
 }  // namespace zv
