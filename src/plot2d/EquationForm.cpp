@@ -301,7 +301,9 @@ EquationForm MakeEquationForm(const PlotItem& item, const EquationContext& conte
             break;
         case ItemKind::Segment:
             check(275, item.flag59);
-            SetRadios(form, 251, 3, item.fieldDisplay);
+            // The style radios show the pen the item is drawn with: offset 16 of a
+            // new item holds the field default, not a style the user chose.
+            SetRadios(form, 251, 3, item.lineStyle);
             SetRadios(form, 254, 4, item.kindValue32 & 3);
             if (item.flag58) form.labels = {{411, "r1 ="}, {412, "t1 ="}, {413, "r2 ="}, {414, "t2 ="}};
             if (!context.roomForTwoItems) form.disabled.push_back(275);
@@ -311,9 +313,9 @@ EquationForm MakeEquationForm(const PlotItem& item, const EquationContext& conte
             form.readOnly.push_back(212);
             break;
         case ItemKind::Cycloid: SetRadios(form, 251, 2, item.flag55 ? 0 : 1); break;
-        case ItemKind::Line: SetRadios(form, 251, 3, item.fieldDisplay); break;
+        case ItemKind::Line: SetRadios(form, 251, 3, item.lineStyle); break;
         case ItemKind::Point:
-            SetRadios(form, 251, 2, item.fieldDisplay);
+            SetRadios(form, 251, 2, item.lineStyle != 0 ? 1 : 0);
             check(275, item.flag59);
             check(276, item.flag60);
             check(273, item.flag57);

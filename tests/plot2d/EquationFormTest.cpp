@@ -188,6 +188,14 @@ TEST(EquationForm, FieldsShowTheRecord) {
     EXPECT_EQ(seg.labels.at(411), "r1 =");
     EXPECT_EQ(seg.labels.at(414), "t2 =");
 
+    // A fresh segment, line or point is drawn solid, and its dialog says so
+    // although offset 16 starts at the field default 1.
+    for (const int16_t kind : {int16_t(205), int16_t(208), int16_t(209)}) {
+        const EquationForm fresh = MakeEquationForm(MakeDefaultItem(kind), Context());
+        EXPECT_TRUE(fresh.Checked(251)) << kind;
+        EXPECT_FALSE(fresh.Checked(252)) << kind;
+    }
+
     const EquationForm field = MakeEquationForm(NewItem(210), Context());
     EXPECT_EQ(field.Field(225), "2.50000");
     EXPECT_EQ(field.Field(226), "30");
