@@ -1,8 +1,15 @@
 #include "plot2d/windows/TPlotWin.h"
 
+#include <algorithm>
+#include <array>
+
+#include "base/BinaryIO.h"
+#include "layers/FontRoles.h"
 #include "plot2d/CompileItem.h"
+#include "plot2d/DerivedItems.h"
 #include "plot2d/ItemDrawer.h"
 #include "plot2d/ItemKind.h"
+#include "plot2d/windows/LabelPainter.h"
 
 namespace zv {
 
@@ -40,6 +47,7 @@ void TPlotWin::DrawNewItem(int index) {
     });
     if (!drawn) InvalidateBase();
     Invalidate();
+    ItemListChanged();
 }
 
 platform::Picture TPlotWin::RecordPicture() {
@@ -67,11 +75,16 @@ ItemPaintColours TPlotWin::PaintColours() const {
 ErrorCode TPlotWin::ItemChanged(int index) {
     const ErrorCode e = CompileItem(items_.Item(index), Translator());
     InvalidateBase();
+    ItemListChanged();
     return e;
 }
 
 void TPlotWin::ViewChanged() {
     TFuncWin::ViewChanged();
+    const ViewRect& v = Map().View();
+    RescaleFrameLabels(items_.Labels(), v.halfWidth, v.halfHeight, labelHalfWidth_, labelHalfHeight_);
+    labelHalfWidth_ = v.halfWidth;
+    labelHalfHeight_ = v.halfHeight;
     // An explicit item without a locked interval always spans the view.
     const ViewRect& view = Map().View();
     for (int i = 0; i < items_.Count(); ++i) {
@@ -82,6 +95,54 @@ void TPlotWin::ViewChanged() {
             item.upper = view.xMax;
         }
     }
+}
+
+void TPlotWin::DrawOverlays(platform::DC& dc) {
+    TFuncWin::DrawOverlays(dc);
+    if (labelHalfWidth_ == 0) {
+        labelHalfWidth_ = Map().View().halfWidth;
+        labelHalfHeight_ = Map().View().halfHeight;
+    }
+    DrawEquationLabels(dc, Map(), items_.Labels());
+}
+
+int32_t TPlotWin::EquationLineHeight() const {
+    platform::Image probe(1, 1);
+    platform::DC dc(probe);
+    dc.SetFont(PlatformFont(kEquationFontRole));
+    const int32_t h = dc.GetTextMetrics().height;
+    return h > 0 ? h : 1;
+}
+
+void TPlotWin::AppendItemLabel(int index) {
+    BinaryWriter font;
+    WriteLogFont(font, Font(kEquationFontRole).record);
+    std::array<uint8_t, 60> record{};
+    std::copy_n(font.bytes().begin(), std::min(record.size(), font.bytes().size()), record.begin());
+    items_.AppendLabel(index, Colours().Entry(items_.Item(index).colour), record, Map(), EquationLineHeight());
+    labelHalfWidth_ = Map().View().halfWidth;
+    labelHalfHeight_ = Map().View().halfHeight;
+}
+
+void TPlotWin::RefreshItemLabel(int index) {
+    for (EquationLabel& l : items_.Labels()) {
+        if (l.item != index) continue;
+        l.text = items_.Item(index).texts[4].substr(0, kLabelTextChars);
+        l.rgb = Colours().Entry(items_.Item(index).colour);
+    }
+    InvalidateOverlays();
+}
+
+void TPlotWin::UserFunctionsChanged() {
+    TFuncWin::UserFunctionsChanged();
+    // An item that no longer compiles keeps no trees and is simply not drawn.
+    for (int i = 0; i < items_.Count(); ++i) {
+        CompileItem(items_.Item(i), Translator());
+        RefreshItemLabel(i);
+    }
+    RebuildDerivedTrees(items_, Translator());
+    InvalidateBase();
+    ItemListChanged();
 }
 
 }  // namespace zv
