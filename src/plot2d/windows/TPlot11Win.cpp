@@ -27,7 +27,9 @@ constexpr int kDeleteOriginalString = 1701;
 constexpr int kNameCaptionString = 1702;
 constexpr int kNamePromptString = 1703;
 constexpr int kSizePromptString = 1704;
-constexpr int kNameLength = static_cast<int>(kItemNameChars) + 1;
+// The input box keeps two characters less than its length, and a name of
+// the full 20 characters is to be accepted whole.
+constexpr int kNameLength = static_cast<int>(kItemNameChars) + 2;
 
 }  // namespace
 
