@@ -99,10 +99,6 @@ void TPlotWin::ViewChanged() {
 
 void TPlotWin::DrawOverlays(platform::DC& dc) {
     TFuncWin::DrawOverlays(dc);
-    if (labelHalfWidth_ == 0) {
-        labelHalfWidth_ = Map().View().halfWidth;
-        labelHalfHeight_ = Map().View().halfHeight;
-    }
     DrawEquationLabels(dc, Map(), items_.Labels());
 }
 
@@ -120,6 +116,10 @@ void TPlotWin::AppendItemLabel(int index) {
     std::array<uint8_t, 60> record{};
     std::copy_n(font.bytes().begin(), std::min(record.size(), font.bytes().size()), record.begin());
     items_.AppendLabel(index, Colours().Entry(items_.Item(index).colour), record, Map(), EquationLineHeight());
+    LabelsBelongToCurrentView();
+}
+
+void TPlotWin::LabelsBelongToCurrentView() {
     labelHalfWidth_ = Map().View().halfWidth;
     labelHalfHeight_ = Map().View().halfHeight;
 }

@@ -37,6 +37,9 @@ public:
     void AppendItemLabel(int index);
     // The item's description or colour changed: its label shows them again.
     void RefreshItemLabel(int index);
+    // The labels were placed for the view as it is now (a document brought
+    // both): later view changes move the frame-anchored ones from here.
+    void LabelsBelongToCurrentView();
 
     // Every item is compiled again with the new user functions and redrawn.
     void UserFunctionsChanged() override;
