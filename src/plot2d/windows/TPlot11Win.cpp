@@ -58,6 +58,11 @@ void TPlot11Win::ItemListChanged() {
     if (inventoryDialog_) inventoryDialog_->ShowItems();
 }
 
+void TPlot11Win::SetTitle(bool saving) {
+    TPlot1Win::SetTitle(saving);
+    if (inventoryDialog_) inventoryDialog_->SetCaption(InventoryCaption());
+}
+
 void TPlot11Win::AfterItemsChanged(bool redrawBase) {
     MarkChanged();
     if (redrawBase)

@@ -55,6 +55,8 @@ public:
     // The button `id` of the inventory pressed on the selected items (ascending).
     void InventoryAction(int id, const std::vector<int>& selection);
     void ItemListChanged() override;
+    // A new document name shows in the inventory's caption too.
+    void SetTitle(bool saving = false) override;
 
 protected:
     bool HandlesCommand(int id) const override;
