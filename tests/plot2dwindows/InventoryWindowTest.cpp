@@ -127,6 +127,9 @@ TEST_F(Inventory, ShowsOneLinePerItemUnderTheDocumentName) {
     // New items show up in the open list.
     AddExplicit("x+1");
     EXPECT_EQ(Lines(d).back(), "y = x+1");
+    // One label per item, in item order, however often it was asked for.
+    ASSERT_EQ(win_->Items().Labels().size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(win_->Items().Labels()[i].item, i);
     // "cerrar" hides the dialog; Ctrl+I brings the same one back.
     d.PressButton(inventory::kClose);
     EXPECT_FALSE(d.IsVisible());

@@ -148,7 +148,6 @@ void TPlot11Win::DuplicateFromInventory(int index) {
             ReportError(e);
             return;
         }
-        AppendItemLabel(copy);
         MarkChanged();
         DrawNewItem(copy);
         return;
@@ -215,7 +214,6 @@ void TPlot11Win::DeriveFromInventory(int index) {
         ReportError(e);
         return;
     }
-    AppendItemLabel(field);
     MarkChanged();
     DrawNewItem(field);
 }

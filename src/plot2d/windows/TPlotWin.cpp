@@ -40,6 +40,8 @@ StopPoll TPlotWin::KeyPoll() {
 }
 
 void TPlotWin::DrawNewItem(int index) {
+    // Every item has its label, whoever made the item.
+    AppendItemLabel(index);
     const bool drawn = DrawIntoBase([this, index](platform::DC& dc) {
         const CurveDrawing drawing = DrawPlotItem(items_.Item(index), Translator(), Map(), DrawOptions(), KeyPoll());
         lastStop_ = drawing.stoppedBy;
@@ -111,6 +113,11 @@ int32_t TPlotWin::EquationLineHeight() const {
 }
 
 void TPlotWin::AppendItemLabel(int index) {
+    for (const EquationLabel& l : items_.Labels())
+        if (l.item == index) {
+            RefreshItemLabel(index);
+            return;
+        }
     BinaryWriter font;
     WriteLogFont(font, Font(kEquationFontRole).record);
     std::array<uint8_t, 60> record{};

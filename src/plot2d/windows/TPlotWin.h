@@ -33,7 +33,8 @@ public:
     static constexpr int kEquationFontRole = 2;
     // The height of a line of the equation font on the screen, in pixels.
     int32_t EquationLineHeight() const;
-    // The item's label, appended after the others in its colour and the equation font.
+    // The item's label, appended after the others in its colour and the
+    // equation font; an item that has one keeps it, its text refreshed.
     void AppendItemLabel(int index);
     // The item's description or colour changed: its label shows them again.
     void RefreshItemLabel(int index);
