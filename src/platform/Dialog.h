@@ -108,6 +108,8 @@ public:
     void SetScrollRange(int id, int minimum, int maximum);
     void SetScrollPos(int id, int position);
     int ScrollPos(int id) const;
+    // Positions moved by a click beside the thumb.
+    void SetScrollPage(int id, int page);
 
     struct Impl;
 

@@ -1,4 +1,6 @@
 // The controls of a dialog: built from the template, addressed by number.
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -359,6 +361,10 @@ void Dialog::SetScrollPos(int id, int position) {
         QSignalBlocker block(b);
         b->setValue(position);
     }
+}
+
+void Dialog::SetScrollPage(int id, int page) {
+    if (auto* b = qobject_cast<QScrollBar*>(impl_->Control(id))) b->setPageStep(std::max(1, page));
 }
 
 int Dialog::ScrollPos(int id) const {

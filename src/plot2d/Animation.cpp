@@ -64,7 +64,7 @@ void LiveAnimation::Frame() {
 void LiveAnimation::Key(char key) {
     if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
     switch (key) {
-        case kStopKey: stopped_ = true; break;
+        case kAnimationStopKey: stopped_ = true; break;
         case kReverseKey:
             for (Real& s : steps_) s = -s;
             break;
@@ -127,7 +127,7 @@ void ClockAnimation::Tick(int64_t clockMs) {
 }
 
 void ClockAnimation::Key(char key) {
-    if (key == kStopKey || key == 's') stopped_ = true;
+    if (key == kAnimationStopKey || key == 's') stopped_ = true;
 }
 
 std::vector<Real> SlideValues(Real lower, Real upper, int obtained) {
@@ -167,7 +167,7 @@ int SlidePlayer::Advance() {
 void SlidePlayer::Key(char key) {
     if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
     switch (key) {
-        case kStopKey: stopped_ = true; break;
+        case kAnimationStopKey: stopped_ = true; break;
         case kReverseKey: direction_ = -direction_; break;
         case kSlowerKey: store_.slidePause += kPauseChangeMs; break;
         case kFasterKey:

@@ -13,7 +13,7 @@ namespace zv {
 
 enum class AnimationMode { Bounce, Wrap };  // "auto rev", "auto cicl"
 
-inline constexpr char kStopKey = 'S';
+inline constexpr char kAnimationStopKey = 'S';
 inline constexpr char kReverseKey = ' ';
 inline constexpr char kFasterKey = 'R';
 inline constexpr char kSlowerKey = 'L';

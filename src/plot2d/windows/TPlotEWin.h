@@ -5,10 +5,25 @@
 
 namespace zv {
 
+class TPlotDWin;
+
 class TPlotEWin : public TPlotCWin {
 public:
     TPlotEWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent = nullptr)
         : TPlotCWin(launch, kind, parent) {}
+
+    // Made once with this window's values and shown; later only restored
+    // when minimised.
+    TPlotDWin* OpenDependentWindow();
+    TPlotDWin* DependentWindow() const { return dependent_; }
+
+protected:
+    void PassToDependent(int index) override;
+    bool HandlesCommand(int id) const override;
+    void OnCommand(int id) override;
+
+private:
+    TPlotDWin* dependent_ = nullptr;  // owned by the platform as a window owned by this one
 };
 
 }  // namespace zv

@@ -59,6 +59,8 @@ protected:
     // What the curve drawer needs of this window now.
     CurveOptions DrawOptions() const;
     StopPoll KeyPoll();
+    // Off while a drawing must run whole and leave the keys to its caller (parameter changes, animations).
+    void SetKeyPolling(bool on) { keyPolling_ = on; }
 
 private:
     ItemArray items_;

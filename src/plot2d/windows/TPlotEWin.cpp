@@ -1,0 +1,43 @@
+#include "plot2d/windows/TPlotEWin.h"
+
+#include "layers/windows/LaunchValues.h"
+#include "plot2d/ParameterDependency.h"
+#include "plot2d/windows/TPlotDWin.h"
+
+namespace zv {
+
+TPlotDWin* TPlotEWin::OpenDependentWindow() {
+    if (dependent_) {
+        if (dependent_->IsMinimised()) dependent_->Restore();
+        return dependent_;
+    }
+    LaunchValues launch;
+    launch.title = std::string(kDependentDocumentName);
+    launch.useDefaultsFile = true;
+    dependent_ = new TPlotDWin(launch, this, [this] { dependent_ = nullptr; });
+    dependent_->Create();
+    CopyValuesToDependent(Parameters(), dependent_->Parameters());
+    dependent_->ParametersReplaced();
+    dependent_->Show();
+    return dependent_;
+}
+
+void TPlotEWin::PassToDependent(int index) {
+    if (!dependent_) return;
+    if (dependent_->IsMinimised()) dependent_->Restore();
+    dependent_->SetParameter(index, Parameters().tables.value[static_cast<std::size_t>(index)]);
+}
+
+bool TPlotEWin::HandlesCommand(int id) const {
+    return id == paramcmd::kDependentWindow || TPlotCWin::HandlesCommand(id);
+}
+
+void TPlotEWin::OnCommand(int id) {
+    if (id == paramcmd::kDependentWindow) {
+        OpenDependentWindow();
+        return;
+    }
+    TPlotCWin::OnCommand(id);
+}
+
+}  // namespace zv
