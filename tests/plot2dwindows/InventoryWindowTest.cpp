@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formula/FormulaTranslator.h"
+#include "formula/OpCodes.h"
 #include "layers/windows/LaunchValues.h"
 #include "platform/Application.h"
 #include "platform/Clipboard.h"
@@ -20,6 +21,7 @@
 #include "plot2d/Inventory.h"
 #include "plot2d/ItemKind.h"
 #include "plot2d/windows/TFnListDlg.h"
+#include "plot2d/windows/TParamWin.h"
 #include "plot2d/windows/TPlot111Win.h"
 
 namespace {
@@ -212,6 +214,44 @@ TEST_F(Inventory, DuplicatingAsksAndOpensTheCopysDialog) {
         EXPECT_EQ(win_->Items().Labels().size(), r.lines.size());
     }
     EXPECT_TRUE(script_.Unexpected().empty());
+}
+
+TEST_F(Inventory, WithEvaluationOnACopyTakesTheParametersValueWithoutAsking) {
+    const int item = AddExplicit("a*x");
+    const int other = AddExplicit("x+1");
+    win_->Parameters().evaluateParameters = true;
+    TParamWin* all = win_->OpenParameterWindow(kParamWindowAll);
+    ASSERT_NE(all, nullptr);
+    all->ChooseLetter(1);  // A
+    win_->SetParameter(1, Complex(3));
+    ASSERT_EQ(win_->EvaluationParameter(), 1);
+
+    // An item without A is duplicated the ordinary way.
+    TFnListDlg& d = Open({other});
+    script_.AnswerMessageBox(2);
+    d.PressButton(inventory::kDuplicate);
+    EXPECT_EQ(win_->Items().Count(), 2);
+
+    d.Select({item});
+    const std::size_t messages = script_.Messages().size();
+    d.PressButton(inventory::kDuplicate);
+    EXPECT_EQ(script_.Messages().size(), messages);
+    ASSERT_EQ(win_->Items().Count(), 3);
+    const PlotItem& copy = win_->Items().Item(2);
+    EXPECT_EQ(copy.derivation, kDerivedEvaluatedCopy);
+    EXPECT_EQ(copy.source, item);
+    EXPECT_EQ(copy.circleHi, 3);
+    // The copy keeps A's value when A moves on.
+    win_->SetParameter(1, Complex(5));
+    FormulaTranslator& ft = win_->Translator();
+    ft.SetVariable(op::kLetterX - op::kAt, 2);
+    ASSERT_TRUE(ft.EvaluateTree(copy.trees[kTreeY].get()));
+    EXPECT_EQ(copy.trees[kTreeY]->value.re, 6);
+    EXPECT_EQ(win_->Items().Labels().size(), 3u);
+    // Deleting the source takes the copy along.
+    d.Select({item});
+    d.PressButton(inventory::kDelete);
+    EXPECT_EQ(Lines(d), std::vector<std::string>{"y = x+1"});
 }
 
 TEST_F(Inventory, APolynomialOrAFullInventoryIsNotDuplicated) {
