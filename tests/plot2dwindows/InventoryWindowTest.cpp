@@ -132,6 +132,11 @@ TEST_F(Inventory, ShowsOneLinePerItemUnderTheDocumentName) {
     // One label per item, in item order, however often it was asked for.
     ASSERT_EQ(win_->Items().Labels().size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(win_->Items().Labels()[i].item, i);
+    // A changed item shows its new description in the list and its label.
+    win_->Items().Item(0).texts[1] = "x^3";
+    EXPECT_EQ(win_->ItemChanged(0), err::kOk);
+    EXPECT_EQ(Lines(d)[0], "y = x^3");
+    EXPECT_EQ(win_->Items().Labels()[0].text, "y = x^3");
     // "cerrar" hides the dialog; Ctrl+I brings the same one back.
     d.PressButton(inventory::kClose);
     EXPECT_FALSE(d.IsVisible());

@@ -76,6 +76,7 @@ ItemPaintColours TPlotWin::PaintColours() const {
 
 ErrorCode TPlotWin::ItemChanged(int index) {
     const ErrorCode e = CompileItem(items_.Item(index), Translator());
+    RefreshItemLabel(index);
     InvalidateBase();
     ItemListChanged();
     return e;
@@ -83,12 +84,10 @@ ErrorCode TPlotWin::ItemChanged(int index) {
 
 void TPlotWin::ViewChanged() {
     TFuncWin::ViewChanged();
-    const ViewRect& v = Map().View();
-    RescaleFrameLabels(items_.Labels(), v.halfWidth, v.halfHeight, labelHalfWidth_, labelHalfHeight_);
-    labelHalfWidth_ = v.halfWidth;
-    labelHalfHeight_ = v.halfHeight;
-    // An explicit item without a locked interval always spans the view.
     const ViewRect& view = Map().View();
+    RescaleFrameLabels(items_.Labels(), view.halfWidth, view.halfHeight, labelHalfWidth_, labelHalfHeight_);
+    LabelsBelongToCurrentView();
+    // An explicit item without a locked interval always spans the view.
     for (int i = 0; i < items_.Count(); ++i) {
         PlotItem& item = items_.Item(i);
         if ((item.kind == zv::KindCode(ItemKind::Explicit) || item.kind == zv::KindCode(ItemKind::IndefiniteIntegral)) &&
