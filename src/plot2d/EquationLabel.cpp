@@ -69,4 +69,18 @@ void LayOutLabels(std::vector<EquationLabel>& labels, const WorldMap& map, int32
     }
 }
 
+void RescaleFrameLabels(std::vector<EquationLabel>& labels, Real newHalfWidth, Real newHalfHeight,
+                        Real oldHalfWidth, Real oldHalfHeight) {
+    // A degenerate old view gives no ratio; the labels then stay put.
+    if (!(oldHalfWidth > 0) || !(oldHalfHeight > 0)) return;
+    const Real fx = newHalfWidth / oldHalfWidth;
+    const Real fy = newHalfHeight / oldHalfHeight;
+    if (!std::isfinite(fx) || !std::isfinite(fy)) return;
+    for (EquationLabel& l : labels) {
+        if (l.anchor != -2) continue;
+        l.rect[0] *= fx;
+        l.rect[3] *= fy;
+    }
+}
+
 }  // namespace zv

@@ -42,5 +42,9 @@ WorldPoint NewLabelCorner(const WorldMap& map, int32_t lineHeightPx, const Equat
 // "Origen ecuaciones": label c goes 3 pixels from the left edge and
 // 3 + c line heights below the top edge; every anchor becomes -2.
 void LayOutLabels(std::vector<EquationLabel>& labels, const WorldMap& map, int32_t lineHeightPx);
+// The view's half sizes changed: labels anchored to the window frame keep
+// their place in the window (their offsets from the centre scale along).
+void RescaleFrameLabels(std::vector<EquationLabel>& labels, Real newHalfWidth, Real newHalfHeight,
+                        Real oldHalfWidth, Real oldHalfHeight);
 
 }  // namespace zv

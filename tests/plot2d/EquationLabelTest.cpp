@@ -1,6 +1,9 @@
 // Equation labels: the 179-byte record and where new and laid-out labels go.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "formula/MathTolerance.h"
 #include "plot2d/EquationLabel.h"
 #include "plot2d/ItemArray.h"
@@ -80,6 +83,23 @@ TEST(EquationLabelPlace, OriginLaysOutEveryLabel) {
         EXPECT_TRUE(NearReal(labels[c].rect[0], -4.7L, 1e-12L));
         EXPECT_TRUE(NearReal(labels[c].rect[3], 4.7L - c, 1e-12L));
         EXPECT_EQ(labels[c].anchor, -2);
+    }
+}
+
+TEST(EquationLabelPlace, FrameLabelsScaleWithTheViewOthersStay) {
+    std::vector<EquationLabel> labels(2);
+    labels[0].rect = {-4, 0, 0, 3};
+    labels[1].rect = {-4, 0, 0, 3};
+    labels[1].anchor = 0;  // tied to an item: not the frame's business
+    RescaleFrameLabels(labels, 10, 2.5L, 5, 5);
+    EXPECT_EQ(labels[0].rect[0], -8);
+    EXPECT_EQ(labels[0].rect[3], 1.5L);
+    EXPECT_EQ(labels[1].rect[0], -4);
+    EXPECT_EQ(labels[1].rect[3], 3);
+    // Without a sound old view there is no ratio, and nothing moves.
+    for (Real old : {Real(0), Real(-1), std::numeric_limits<Real>::quiet_NaN()}) {
+        RescaleFrameLabels(labels, 10, 10, old, 5);
+        EXPECT_EQ(labels[0].rect[0], -8);
     }
 }
 

@@ -272,9 +272,10 @@ void TFileMsgWin::ShowWindow() {
 
 // ---------------------------------------------------------------- help
 
-void TFileMsgWin::ShowHelpTopic(int k) {
-    if (const ErrorCode code = ShowHelpResource(this, helpWindow_, HelpTopic(k)); code != err::kOk)
-        ShowErrorCode(code);
+void TFileMsgWin::ShowHelpTopic(int k) { ShowHelpText(HelpTopic(k)); }
+
+void TFileMsgWin::ShowHelpText(std::string_view name) {
+    if (const ErrorCode code = ShowHelpResource(this, helpWindow_, name); code != err::kOk) ShowErrorCode(code);
 }
 
 // ---------------------------------------------------------------- commands

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/ErrorCodes.h"
@@ -154,6 +155,8 @@ protected:
     int AskYesNoCancel(const std::string& caption, const std::string& text);
     void ShowErrorCode(ErrorCode code);
     void ShowMessage(const std::string& caption, const std::string& text);
+    // A help text resource in the window's help text window; a missing one is reported.
+    void ShowHelpText(std::string_view name);
 
 private:
     void OpenCommand();

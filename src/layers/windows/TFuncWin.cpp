@@ -1,6 +1,8 @@
 #include "layers/windows/TFuncWin.h"
 
 #include "formula/FormulaTranslator.h"
+#include "formula/UserFunctionDialog.h"
+#include "layers/windows/TFuncDlg.h"
 
 namespace zv {
 
@@ -11,6 +13,33 @@ TFuncWin::~TFuncWin() = default;
 
 ErrorCode TFuncWin::ReadNumber(const std::string& text, Real& value) {
     return translator_->EvaluateConstantText(text, value);
+}
+
+void TFuncWin::ShowFunctionDialog() {
+    if (!functionDialog_) {
+        functionDialog_ = std::make_unique<TFuncDlg>(*this, &functionPosition_);
+        functionDialog_->Create();
+    }
+    functionDialog_->ShowFunctions();
+    functionDialog_->ShowDialog();
+}
+
+void TFuncWin::UserFunctionsChanged() { MarkChanged(); }
+
+bool TFuncWin::HandlesCommand(int id) const {
+    return id == kCmdLibraryHelp || id == kCmdDefineFunction || TVekWinm::HandlesCommand(id);
+}
+
+void TFuncWin::OnCommand(int id) {
+    if (id == kCmdDefineFunction) {
+        ShowFunctionDialog();
+        return;
+    }
+    if (id == kCmdLibraryHelp) {
+        ShowHelpText(FormulaHelpTextName(translator_->complexMode));
+        return;
+    }
+    TVekWinm::OnCommand(id);
 }
 
 }  // namespace zv

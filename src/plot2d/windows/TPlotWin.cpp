@@ -1,8 +1,15 @@
 #include "plot2d/windows/TPlotWin.h"
 
+#include <algorithm>
+#include <array>
+
+#include "base/BinaryIO.h"
+#include "layers/FontRoles.h"
 #include "plot2d/CompileItem.h"
+#include "plot2d/DerivedItems.h"
 #include "plot2d/ItemDrawer.h"
 #include "plot2d/ItemKind.h"
+#include "plot2d/windows/LabelPainter.h"
 
 namespace zv {
 
@@ -33,6 +40,8 @@ StopPoll TPlotWin::KeyPoll() {
 }
 
 void TPlotWin::DrawNewItem(int index) {
+    // Every item has its label, whoever made the item.
+    AppendItemLabel(index);
     const bool drawn = DrawIntoBase([this, index](platform::DC& dc) {
         const CurveDrawing drawing = DrawPlotItem(items_.Item(index), Translator(), Map(), DrawOptions(), KeyPoll());
         lastStop_ = drawing.stoppedBy;
@@ -40,6 +49,7 @@ void TPlotWin::DrawNewItem(int index) {
     });
     if (!drawn) InvalidateBase();
     Invalidate();
+    ItemListChanged();
 }
 
 platform::Picture TPlotWin::RecordPicture() {
@@ -66,14 +76,18 @@ ItemPaintColours TPlotWin::PaintColours() const {
 
 ErrorCode TPlotWin::ItemChanged(int index) {
     const ErrorCode e = CompileItem(items_.Item(index), Translator());
+    RefreshItemLabel(index);
     InvalidateBase();
+    ItemListChanged();
     return e;
 }
 
 void TPlotWin::ViewChanged() {
     TFuncWin::ViewChanged();
-    // An explicit item without a locked interval always spans the view.
     const ViewRect& view = Map().View();
+    RescaleFrameLabels(items_.Labels(), view.halfWidth, view.halfHeight, labelHalfWidth_, labelHalfHeight_);
+    LabelsBelongToCurrentView();
+    // An explicit item without a locked interval always spans the view.
     for (int i = 0; i < items_.Count(); ++i) {
         PlotItem& item = items_.Item(i);
         if ((item.kind == zv::KindCode(ItemKind::Explicit) || item.kind == zv::KindCode(ItemKind::IndefiniteIntegral)) &&
@@ -82,6 +96,59 @@ void TPlotWin::ViewChanged() {
             item.upper = view.xMax;
         }
     }
+}
+
+void TPlotWin::DrawOverlays(platform::DC& dc) {
+    TFuncWin::DrawOverlays(dc);
+    DrawEquationLabels(dc, Map(), items_.Labels());
+}
+
+int32_t TPlotWin::EquationLineHeight() const {
+    platform::Image probe(1, 1);
+    platform::DC dc(probe);
+    dc.SetFont(PlatformFont(kEquationFontRole));
+    const int32_t h = dc.GetTextMetrics().height;
+    return h > 0 ? h : 1;
+}
+
+void TPlotWin::AppendItemLabel(int index) {
+    for (const EquationLabel& l : items_.Labels())
+        if (l.item == index) {
+            RefreshItemLabel(index);
+            return;
+        }
+    BinaryWriter font;
+    WriteLogFont(font, Font(kEquationFontRole).record);
+    std::array<uint8_t, 60> record{};
+    std::copy_n(font.bytes().begin(), std::min(record.size(), font.bytes().size()), record.begin());
+    items_.AppendLabel(index, Colours().Entry(items_.Item(index).colour), record, Map(), EquationLineHeight());
+    LabelsBelongToCurrentView();
+}
+
+void TPlotWin::LabelsBelongToCurrentView() {
+    labelHalfWidth_ = Map().View().halfWidth;
+    labelHalfHeight_ = Map().View().halfHeight;
+}
+
+void TPlotWin::RefreshItemLabel(int index) {
+    for (EquationLabel& l : items_.Labels()) {
+        if (l.item != index) continue;
+        l.text = items_.Item(index).texts[4].substr(0, kLabelTextChars);
+        l.rgb = Colours().Entry(items_.Item(index).colour);
+    }
+    InvalidateOverlays();
+}
+
+void TPlotWin::UserFunctionsChanged() {
+    TFuncWin::UserFunctionsChanged();
+    // An item that no longer compiles keeps no trees and is simply not drawn.
+    for (int i = 0; i < items_.Count(); ++i) {
+        CompileItem(items_.Item(i), Translator());
+        RefreshItemLabel(i);
+    }
+    RebuildDerivedTrees(items_, Translator());
+    InvalidateBase();
+    ItemListChanged();
 }
 
 }  // namespace zv

@@ -29,8 +29,28 @@ public:
     // 0 when the last drawing of the items ran to the end, else the key that stopped it.
     int16_t LastStopKey() const { return lastStop_; }
 
+    // ---- equation labels ----
+    static constexpr int kEquationFontRole = 2;
+    // The height of a line of the equation font on the screen, in pixels.
+    int32_t EquationLineHeight() const;
+    // The item's label, appended after the others in its colour and the
+    // equation font; an item that has one keeps it, its text refreshed.
+    void AppendItemLabel(int index);
+    // The item's description or colour changed: its label shows them again.
+    void RefreshItemLabel(int index);
+    // The labels were placed for the view as it is now (a document brought
+    // both): later view changes move the frame-anchored ones from here.
+    void LabelsBelongToCurrentView();
+
+    // Every item is compiled again with the new user functions and redrawn.
+    void UserFunctionsChanged() override;
+
+    // Items were added, removed or changed: what lists them shows them again.
+    virtual void ItemListChanged() {}
+
 protected:
     void DrawBase(platform::DC& dc) override;
+    void DrawOverlays(platform::DC& dc) override;
     void ViewChanged() override;
 
     // A new or restyled item goes over the base picture without redrawing the others.
@@ -48,6 +68,9 @@ private:
     // while a copy is recorded: a copy is always whole.
     bool keyPolling_ = true;
     int16_t lastStop_ = 0;
+    // The half sizes the frame-anchored labels were last placed for.
+    Real labelHalfWidth_ = 0;
+    Real labelHalfHeight_ = 0;
 };
 
 }  // namespace zv

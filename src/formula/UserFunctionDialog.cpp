@@ -1,5 +1,5 @@
 // The buttons of the user-function dialog.
-#include "plot2d/UserFunctionDialog.h"
+#include "formula/UserFunctionDialog.h"
 
 namespace zv {
 

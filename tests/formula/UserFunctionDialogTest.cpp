@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "plot2d/UserFunctionDialog.h"
+#include "formula/UserFunctionDialog.h"
 #include "resources/Resources.h"
 
 namespace zv {
