@@ -258,29 +258,6 @@ void TPlotCWin::ApplyItemChanges(int index, int changes) {
         DrawItemInPlace(index);
 }
 
-void TPlotCWin::AppendItemLabel(int index) {
-    const PlotItem& item = Items().Item(index);
-    BinaryWriter font;
-    WriteLogFont(font, Font(kEquationFontRole).record);
-    std::array<uint8_t, kLogFontBytes> record{};
-    std::copy_n(font.bytes().begin(), std::min(font.size(), record.size()), record.begin());
-    platform::Image probe(1, 1);
-    platform::DC dc(probe);
-    dc.SetFont(PlatformFont(kEquationFontRole));
-    const int32_t lineHeight = std::max(dc.GetTextMetrics().height, 1);
-    Items().AppendLabel(index, Colour(item.colour, false), record, Map(), lineHeight);
-}
-
-void TPlotCWin::RefreshItemLabel(int index) {
-    const PlotItem& item = Items().Item(index);
-    for (EquationLabel& label : Items().Labels()) {
-        if (label.item != index) continue;
-        label.text = item.texts[4].substr(0, kLabelTextChars);
-        label.rgb = Colour(item.colour, false);
-    }
-    InvalidateOverlays();
-}
-
 bool TPlotCWin::Editing() const { return dialogOpen_ || polynomial_ >= 0; }
 
 void TPlotCWin::CollectItemBox(WorldBox& box) const {

@@ -86,10 +86,8 @@ private:
     void DrawItemInPlace(int index);
     // A confirmed new item: next colour, its label, drawn, document changed.
     void ItemCreated(int index);
-    void AppendItemLabel(int index);
     // "puntos" on a segment: its end markers appear or follow its ends.
     void UpdateSegmentEndMarkers(int segment);
-    void RefreshItemLabel(int index);
 
     // Draws a watched family member by member over the rest of the picture,
     // pausing after each; the stop key ends it.
