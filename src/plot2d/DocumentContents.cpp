@@ -184,8 +184,9 @@ int CompileLoadedItems(ItemArray& items, FormulaTranslator& ft) {
     int failed = 0;
     for (int i = 0; i < items.Count(); ++i) {
         PlotItem& item = items.Item(i);
-        if (CompileItem(item, ft) != err::kOk) ++failed;
+        // A polynomial's tree is built from its coefficients, so they come first.
         if (item.IsPolynomial()) FitPolynomial(item);
+        if (CompileItem(item, ft) != err::kOk) ++failed;
     }
     return failed;
 }
