@@ -18,6 +18,7 @@
 #include "layers/windows/LaunchValues.h"
 #include "platform/Application.h"
 #include "platform/Dialog.h"
+#include "platform/Settings.h"
 #include "platform/TestScript.h"
 #include "plot2d/Document.h"
 #include "plot2d/ItemKind.h"
@@ -385,7 +386,7 @@ TEST_F(Plot2Document, OpenLastTakesThePathTheLastWindowLeftInItsDefaultsFile) {
     const fs::path a = home_ / "ultimo.zv2";
     ASSERT_TRUE(SaveAs(first, a));
     first.WriteDefaultsFile();
-    ASSERT_TRUE(fs::exists(home_ / "zentavo" / "zv2.ini") || !fs::is_empty(home_));
+    ASSERT_TRUE(fs::exists(fs::path(platform::SettingsDirectory()) / "zv2.ini"));
 
     TPlot2Win& again = Make({}, true, true);
     EXPECT_EQ(again.LastDocument(), a.string());
