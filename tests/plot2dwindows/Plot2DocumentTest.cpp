@@ -194,6 +194,62 @@ TEST_F(Plot2Document, SavedOpenedAndSavedAgainGivesTheSameBytes) {
     EXPECT_EQ(FileBytes(b), FileBytes(a));
 }
 
+// Free texts, pictures, shaded regions, the notebook and the bitmap path
+// are not the window's business yet; they still survive an open and a save.
+TEST_F(Plot2Document, WhatTheWindowDoesNotUseYetIsSavedAgainUnchanged) {
+    DocumentState doc = MakeDefaultDocument(kPlot2Kind);
+    doc.window.placement = {10, 10, 500, 460, false};
+    PlotItem item = MakeDefaultItem(201);
+    item.texts[1] = "cos(x)";
+    doc.items.emplace_back(std::move(item), "coseno");
+    TextAnnotation note;
+    note.text = "una nota";
+    note.leftX = 1.5L;
+    doc.annotations.push_back(note);
+    PastedPicture picture;
+    picture.rect = {-1, 1, -0.5L, 0.5L};
+    picture.metafile = {1, 0, 0, 0, 0x6C, 0, 0, 0};
+    doc.pictures.push_back(picture);
+    ShadedRegion region;
+    region.left = -1;
+    region.right = 2;
+    doc.regions.push_back(region);
+    doc.hasNotebook = true;
+    doc.notebook = "Apuntes.";
+    doc.hasBitmapPath = true;
+    doc.bitmapPath = "/tmp/fondo.bmp";
+    doc.c[CReal::RiemannSteps] = 12;
+    const fs::path a = home_ / "a.zv2";
+    ASSERT_EQ(SaveDocumentFile(a, doc), err::kOk);
+
+    TPlot2Win& first = Make();
+    ASSERT_EQ(first.OpenDocumentPath(a.string()), err::kOk);
+    const fs::path b = home_ / "b.zv2";
+    ASSERT_TRUE(SaveAs(first, b));
+    TPlot2Win& second = Make();
+    ASSERT_EQ(second.OpenDocumentPath(b.string()), err::kOk);
+    const fs::path c = home_ / "c.zv2";
+    ASSERT_TRUE(SaveAs(second, c));
+    EXPECT_EQ(FileBytes(c), FileBytes(b));
+
+    DocumentState saved = MakeDefaultDocument(kPlot2Kind);
+    ASSERT_EQ(LoadDocumentFile(b, kPlot2Kind, saved), err::kOk);
+    ASSERT_EQ(saved.annotations.size(), 1u);
+    EXPECT_EQ(saved.annotations[0].text, "una nota");
+    EXPECT_EQ(saved.pictures.size(), 1u);
+    EXPECT_EQ(saved.regions.size(), 1u);
+    EXPECT_EQ(saved.notebook, "Apuntes.");
+    EXPECT_EQ(saved.bitmapPath, "/tmp/fondo.bmp");
+    EXPECT_EQ(saved.c[CReal::RiemannSteps], 12);
+    ASSERT_EQ(saved.items.size(), 1u);
+    EXPECT_EQ(saved.items[0].name, "coseno");
+
+    // "Nuevo" lets them go with the items.
+    second.Command(kCmdNew);
+    EXPECT_TRUE(second.KeptDocument().annotations.empty());
+    EXPECT_FALSE(second.KeptDocument().StoresNotebook());
+}
+
 TEST_F(Plot2Document, AnOpenedDocumentIsDrawn) {
     TPlot2Win& first = Make();
     int index = -1;
