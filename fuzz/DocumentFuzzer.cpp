@@ -1,16 +1,20 @@
-// libFuzzer target over the plot document reader. Whatever the bytes, the
-// reader must either refuse them or give a state that writes a document
-// which reads back into the very same bytes.
+// libFuzzer target over the plot document reader and the conversion the 2D
+// window opens documents with. Whatever the bytes, the reader must either
+// refuse them or give a state that the window takes over (its items
+// compiled) and that, saved again, reads back into the very same bytes.
 //
-// Build: configure as fuzz/build.sh does, then
-//   cmake --build build-fuzz --target document_fuzzer
-// Run:   build-fuzz/fuzz/document_fuzzer -jobs=1 -max_len=20000 -timeout=10 CORPUS_DIR
+// Build: fuzz/build.sh (clang, ASan and UBSan)
+// Run:   build-fuzz/fuzz/document_fuzzer -max_len=20000 -timeout=30 CORPUS_DIR
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <utility>
+#include <vector>
 
+#include "formula/FormulaTranslator.h"
 #include "plot2d/Document.h"
+#include "plot2d/DocumentContents.h"
 
 namespace {
 
@@ -25,6 +29,24 @@ int32_t OwnKind(std::span<const uint8_t> bytes) {
     return zv::kPlot2Kind;
 }
 
+std::vector<uint8_t> Bytes(const zv::DocumentState& state) {
+    zv::BinaryWriter out;
+    zv::WriteDocument(state, out);
+    return out.bytes();
+}
+
+// What a window that opened the document would save: the document taken
+// over as the window takes it, its items compiled with its user functions.
+zv::DocumentState ThroughWindow(zv::DocumentState read, int32_t kind) {
+    zv::PlotWindowContents contents = zv::ContentsFromDocument(std::move(read));
+    zv::FormulaTranslator ft;
+    ft.UserFunctions() = contents.userFunctions;
+    zv::CompileLoadedItems(contents.items, ft);
+    zv::DocumentState saved = zv::ContentsToDocument(contents);
+    saved.kind = kind;
+    return saved;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -34,13 +56,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     zv::BinaryReader in(bytes);
     if (zv::ReadDocument(in, kind, state) != zv::err::kOk) return 0;
 
-    zv::BinaryWriter first;
-    zv::WriteDocument(state, first);
+    // The reader alone: what it gives writes bytes that read back the same.
+    const std::vector<uint8_t> first = Bytes(state);
     zv::DocumentState again = zv::MakeDefaultDocument(kind);
-    zv::BinaryReader reread(first.bytes());
+    zv::BinaryReader reread(first);
     if (zv::ReadDocument(reread, kind, again) != zv::err::kOk) std::abort();
-    zv::BinaryWriter second;
-    zv::WriteDocument(again, second);
-    if (second.bytes() != first.bytes()) std::abort();
+    if (Bytes(again) != first) std::abort();
+
+    // Through the window: the first pass puts values into the window's
+    // ranges; a second pass changes nothing more.
+    const std::vector<uint8_t> saved = Bytes(ThroughWindow(std::move(state), kind));
+    zv::DocumentState opened = zv::MakeDefaultDocument(kind);
+    zv::BinaryReader reopen(saved);
+    if (zv::ReadDocument(reopen, kind, opened) != zv::err::kOk) std::abort();
+    if (Bytes(ThroughWindow(std::move(opened), kind)) != saved) std::abort();
     return 0;
 }

@@ -126,8 +126,14 @@ ErrorCode ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes,
     if (!std::filesystem::is_regular_file(path, ec)) return err::kNoSePuedeAbrir;
     std::ifstream in(path, std::ios::binary);
     if (!in) return err::kNoSePuedeAbrir;
-    out.resize(maxBytes);
-    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(maxBytes));
+    // Sized by what the file holds, not by the limit: a limit of a gigabyte
+    // must not cost a gigabyte for every small file. A file that grows while
+    // it is read is read only as far as it was.
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) return err::kNoSePuedeAbrir;
+    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes));
+    out.resize(wanted);
+    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(wanted));
     const std::streamsize got = in.gcount();
     if (in.bad()) {
         out.clear();

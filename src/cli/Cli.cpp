@@ -30,7 +30,23 @@ const char* const kUsage =
     "                       size (default 800x600) and view shows them: f(x) is\n"
     "                       explicit, r=f(t) polar, x=f(t);y=g(t) parametric;\n"
     "                       write the picture as PNG, or as SVG when OUT ends\n"
-    "                       in .svg\n";
+    "                       in .svg\n"
+    "  render DOCUMENT -o OUT.png [--size WxH]\n"
+    "                       open a .zv2 document as the 2D window opens it and\n"
+    "                       write the picture the window shows, at the client\n"
+    "                       size its stored window placement gives (800x600\n"
+    "                       when that placement is unusable) or WxH; a document\n"
+    "                       that cannot be opened gives \"error N: MESSAGE\"\n"
+    "                       and exit 2, writing nothing\n"
+    "  info [--blocks] DOCUMENT\n"
+    "                       print the kind code, format version, view rectangle\n"
+    "                       (\"view XMIN XMAX YMIN YMAX\") and one line per item\n"
+    "                       (\"item INDEX kind KIND visible 0|1 texts\" and its\n"
+    "                       seven texts quoted); --blocks adds, after the\n"
+    "                       reader's repairs, A+OFFSET=VALUE, B+OFFSET=VALUE and\n"
+    "                       C+OFFSET=VALUE for every field of the blocks (reals\n"
+    "                       as %.18Lg) and PARAM LETTER=VALUE for @ and A-W\n"
+    "                       (\"RE IM\" when the parameters are complex)\n";
 
 struct SubCommand {
     std::string_view name;
@@ -42,6 +58,8 @@ constexpr SubCommand kCommands[] = {
     {"diff", DiffCommand},
     {"bench-eval", BenchEvalCommand},
     {"plot", PlotCommand},
+    {"render", RenderCommand},
+    {"info", InfoCommand},
 };
 
 }  // namespace

@@ -13,5 +13,7 @@ int EvalCommand(const Args& args, std::ostream& out, std::ostream& err);
 int DiffCommand(const Args& args, std::ostream& out, std::ostream& err);
 int BenchEvalCommand(const Args& args, std::ostream& out, std::ostream& err);
 int PlotCommand(const Args& args, std::ostream& out, std::ostream& err);
+int RenderCommand(const Args& args, std::ostream& out, std::ostream& err);
+int InfoCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zv::cli

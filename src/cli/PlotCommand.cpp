@@ -7,6 +7,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ErrorMessage.h"
+#include "cli/ImageOptions.h"
 
 #ifdef ZV_CLI_PLOT
 #include "app/WindowKinds.h"
@@ -66,11 +67,6 @@ PlotFormula ClassifyFormula(const std::string& formula) {
     return f;
 }
 
-bool ReadSize(const std::string& s, int& w, int& h) {
-    char extra = 0;
-    return std::sscanf(s.c_str(), "%dx%d%c", &w, &h, &extra) == 2 && w >= 32 && h >= 32 && w <= 8000 && h <= 8000;
-}
-
 bool ReadView(const std::string& s, double (&v)[4]) {
     char extra = 0;
     return std::sscanf(s.c_str(), "%lf,%lf,%lf,%lf%c", &v[0], &v[1], &v[2], &v[3], &extra) == 4;
@@ -98,7 +94,7 @@ int PlotCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
         if (a == "--size") {
-            if (!hasValue || !ReadSize(args[++i], width, height)) return PlotUsage(err, "plot: bad --size");
+            if (!hasValue || !ReadSizeOption(args[++i], width, height)) return PlotUsage(err, "plot: bad --size");
         } else if (a == "--view") {
             if (!hasValue || !ReadView(args[++i], view)) return PlotUsage(err, "plot: bad --view");
             haveView = true;
@@ -123,13 +119,11 @@ int PlotCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
         TPlot2Win* w;
         ~Closer() { w->Destroy(); }
     } closer{win};
-    // The frame takes its share of the window; the client area gets the size asked for.
-    win->MoveWindow(0, 0, width, height);
-    const platform::Size first = win->ClientSize();
-    win->MoveWindow(0, 0, 2 * width - first.width, 2 * height - first.height);
+    // Drawing formulas must not touch the user's defaults file.
+    win->DefaultsFlags().saveFile = false;
+    const bool sized = SizeClientArea(*win, width, height);
     win->Show();
-    const platform::Size client = win->ClientSize();
-    if (client.width != width || client.height != height)
+    if (!sized || win->ClientSize().width != width || win->ClientSize().height != height)
         return PlotUsage(err, "plot: the window could not take that size");
     if (haveView) {
         const auto r = win->ApplyViewDialog(true, view[0], view[1], view[2], view[3]);

@@ -353,7 +353,12 @@ void Dialog::SetItemSelected(int id, int index, bool selected) {
 }
 
 void Dialog::SetScrollRange(int id, int minimum, int maximum) {
-    if (auto* b = qobject_cast<QScrollBar*>(impl_->Control(id))) b->setRange(minimum, maximum);
+    // Like the position, a range set by the program is no move of the user's:
+    // a thumb pushed inside the new range must not report a scroll.
+    if (auto* b = qobject_cast<QScrollBar*>(impl_->Control(id))) {
+        QSignalBlocker block(b);
+        b->setRange(minimum, maximum);
+    }
 }
 
 void Dialog::SetScrollPos(int id, int position) {

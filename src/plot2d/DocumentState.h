@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Real.h"
@@ -168,10 +169,24 @@ struct BlockC {
     Real operator[](CReal r) const { return reals[static_cast<std::size_t>(r) / 10]; }
 };
 
-// One item of the document with its name (at most 20 characters).
+// One item of the document with its name (at most 20 characters). A copy
+// is deep, so that a whole document can be copied like a value.
 struct DocumentItem {
     PlotItem item;
     std::string name;
+
+    DocumentItem() = default;
+    DocumentItem(PlotItem i, std::string n) : item(std::move(i)), name(std::move(n)) {}
+    DocumentItem(const DocumentItem& o) : item(CloneItem(o.item)), name(o.name) {}
+    DocumentItem& operator=(const DocumentItem& o) {
+        if (this != &o) {
+            item = CloneItem(o.item);
+            name = o.name;
+        }
+        return *this;
+    }
+    DocumentItem(DocumentItem&&) = default;
+    DocumentItem& operator=(DocumentItem&&) = default;
 };
 
 // Lower limits, values and upper limits of the 27 parameter slots.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <utility>
 
 namespace zv {
 
@@ -180,6 +181,19 @@ void ItemArray::Reset() {
     items_.clear();
     names_.clear();
     labels_.clear();
+}
+
+void ItemArray::TakeOver(std::vector<PlotItem> items, std::vector<std::string> names,
+                         std::vector<EquationLabel> labels) {
+    constexpr int kRoomAfterOpening = 10;
+    const int count = static_cast<int>(items.size());
+    capacity_ = std::clamp(count + kRoomAfterOpening, 1, std::max(kMaxInventoryCapacity, count));
+    names.resize(items.size());
+    for (std::string& name : names)
+        if (name.size() > kItemNameChars) name.resize(kItemNameChars);
+    items_ = std::move(items);
+    names_ = std::move(names);
+    labels_ = std::move(labels);
 }
 
 bool ItemArray::ToggleAllPoints() {

@@ -86,6 +86,10 @@ public:
     ErrorCode ResizeInventory(int n);
     // Empties the inventory ("Nuevo").
     void Reset();
+    // Takes over the items, names and labels of an opened document; the
+    // inventory leaves room for ten more items. Names missing or too long
+    // are made right.
+    void TakeOver(std::vector<PlotItem> items, std::vector<std::string> names, std::vector<EquationLabel> labels);
 
     void ToggleVisible(int i) { Item(i).visible = Item(i).visible ? 0 : 1; }
     // Every point item takes the opposite of the first point's visibility.

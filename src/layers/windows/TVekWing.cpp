@@ -64,6 +64,12 @@ void TVekWing::AfterViewChange(ErrorCode code) {
     InvalidateBase();
 }
 
+void TVekWing::RestoreView(const ViewRect& stored, Real zoomFactor) {
+    view_.Restore(stored, zoomFactor, view_.PanFraction());
+    UpdateView();
+    InvalidateBase();
+}
+
 void TVekWing::PreviousView() {
     if (!view_.PreviousView()) return;
     UpdateView();

@@ -68,6 +68,10 @@ public:
     // the centre and the full width. Errors 6 and 14 change nothing.
     virtual ViewModel::DialogResult ApplyViewDialog(bool corners, Real a, Real b, Real c, Real d);
 
+    // The view a document stored: earlier views are forgotten, and one that
+    // cannot be shown gives the view of a new window.
+    void RestoreView(const ViewRect& stored, Real zoomFactor);
+
     // Everything is drawn again at the next paint / only the overlays are.
     void InvalidateBase();
     void InvalidateOverlays();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/DialogPlacement.h"
+#include "plot2d/DocumentState.h"
 #include "plot2d/windows/TPlot1Win.h"
 
 namespace zv {
@@ -80,6 +81,33 @@ private:
     HelpTextWindow* listingWindow_ = nullptr;
     bool editingFromInventory_ = false;
     // ================================================================
+
+    // ---- plot documents (TPlot11WinDocument.cpp) ----
+public:
+    // The document the window would save now.
+    DocumentState MakeDocument() const;
+    // Takes over a document that was read completely: settings, items,
+    // parameters, user functions and protection; then compiles the items
+    // and redraws. The placement is checked against the screen first.
+    void TakeDocument(DocumentState document);
+    // What the window keeps of its document without using it.
+    const DocumentState& KeptDocument() const { return keptDocument_; }
+
+protected:
+    // Reads into a fresh state; the window changes only when all was read.
+    ErrorCode ReadDocument(const std::string& path) override;
+    // Through a temporary file that replaces the old one only when complete.
+    bool WriteDocument(const std::string& path) override;
+    // "Nuevo": no items, labels, user functions or kept lists; the view of
+    // a new window.
+    void ClearDocument() override;
+    // After a document was taken over and its items compiled: the place
+    // where the parameter windows it recorded as open are reopened.
+    virtual void AfterDocumentLoaded() { ReopenParameterWindows(); }
+
+private:
+    DocumentState keptDocument_ = MakeDefaultDocument(kPlot2Kind);
+    // ---- end of plot documents ----
 };
 
 }  // namespace zv

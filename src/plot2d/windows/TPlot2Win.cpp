@@ -12,6 +12,8 @@ TPlot2Win::TPlot2Win(const LaunchValues& launch, platform::Window* parent)
 void TPlot2Win::SetupWindow() {
     TPlotEWin::SetupWindow();
     SetMenu("PLOT2MENU");
+    // A document that cannot be read has shown its error; the window goes on empty.
+    OpenStartupDocument();
 }
 
 }  // namespace zv

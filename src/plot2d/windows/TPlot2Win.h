@@ -10,6 +10,7 @@ public:
     explicit TPlot2Win(const LaunchValues& launch, platform::Window* parent = nullptr);
 
 protected:
+    bool SupportsDocuments() const override { return true; }
     void SetupWindow() override;
 };
 

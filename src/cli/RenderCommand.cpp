@@ -1,0 +1,135 @@
+// "render": a 2D document drawn headless by the 2D window itself, opened
+// as the window opens it, written as the picture the window shows.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "cli/ErrorMessage.h"
+#include "cli/ImageOptions.h"
+#include "plot2d/Document.h"
+
+#ifdef ZV_CLI_PLOT
+#include "layers/windows/LaunchValues.h"
+#include "platform/Application.h"
+#include "platform/Image.h"
+#include "plot2d/windows/TPlot2Win.h"
+#endif
+
+namespace zv::cli {
+
+namespace {
+
+const char* const kRenderUsage = "usage: zentavo-cli render DOCUMENT -o OUT.png [--size WxH]\n";
+
+int RenderUsage(std::ostream& err, const std::string& why) {
+    err << why << "\n" << kRenderUsage;
+    return 2;
+}
+
+// The picture of a placement that no screen would show.
+constexpr int kFallbackWidth = 800;
+constexpr int kFallbackHeight = 600;
+constexpr int kSmallestWindowWidth = 120;
+constexpr int kSmallestWindowHeight = 72;
+
+std::string LowerExtension(const std::string& path) {
+    const std::string name = std::filesystem::u8path(path).filename().string();
+    const std::size_t dot = name.rfind('.');
+    std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext;
+}
+
+// The document as the 2D window reads it, to tell what is wrong with it
+// before a window is made.
+ErrorCode CheckDocument(const std::string& path, WindowPlacement& placement) {
+    std::vector<uint8_t> bytes;
+    if (ReadFileBytes(std::filesystem::u8path(path), kMaxDocumentBytes, bytes) != err::kOk) return err::kNoSePuedeAbrir;
+    BinaryReader peek(bytes);
+    const int32_t kind = peek.I32();
+    // A document of another window kind is one this window cannot take.
+    if (peek.ok() && (kind == kPlot3Kind || kind == kPlanetsKind)) return err::kVersiones;
+    DocumentState doc = MakeDefaultDocument(kPlot2Kind);
+    BinaryReader in(bytes);
+    if (const ErrorCode code = ReadDocument(in, kPlot2Kind, doc); code != err::kOk) return code;
+    placement = doc.window.placement;
+    return err::kOk;
+}
+
+}  // namespace
+
+int RenderCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
+    int width = 0, height = 0;
+    bool sized = false;
+    std::string output;
+    std::string document;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--size") {
+            if (!hasValue || !ReadSizeOption(args[++i], width, height)) return RenderUsage(err, "render: bad --size");
+            sized = true;
+        } else if (a == "-o") {
+            if (!hasValue) return RenderUsage(err, "render: -o needs a file");
+            output = args[++i];
+        } else if (document.empty()) {
+            document = a;
+        } else {
+            return RenderUsage(err, "render: one document at a time");
+        }
+    }
+    if (document.empty()) return RenderUsage(err, "render: no document");
+    if (output.empty()) return RenderUsage(err, "render: no output file (-o)");
+    const std::string ext = LowerExtension(document);
+    if (ext == "ma2" || ext == "maz") {
+        err << "render: mapping documents are drawn by the mapping windows, which this tool does not open\n";
+        return 2;
+    }
+    if (ext == "zv3") return ReportError(err, err::kVersiones);
+    WindowPlacement placement;
+    if (const ErrorCode code = CheckDocument(document, placement); code != err::kOk) return ReportError(err, code);
+
+#ifndef ZV_CLI_PLOT
+    return RenderUsage(err, "render: this build has no windows to draw with");
+#else
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::EnsureApplication();
+    LaunchValues launch;
+    launch.title = std::filesystem::u8path(document).filename().string();
+    auto* win = new TPlot2Win(launch);
+    if (!win->Create()) return RenderUsage(err, "render: the window could not be made");
+    struct Closer {
+        TPlot2Win* w;
+        ~Closer() { w->Destroy(); }
+    } closer{win};
+    // Drawing a document must not touch the user's defaults file.
+    win->DefaultsFlags().saveFile = false;
+    if (const ErrorCode code = win->OpenDocumentPath(document); code != err::kOk) return ReportError(err, code);
+    // Shown first: the menu bar takes its share of the window only then.
+    win->Show();
+    // The window's outer size as stored; the client area is what it leaves.
+    const bool usable = placement.width >= kSmallestWindowWidth && placement.height >= kSmallestWindowHeight &&
+                        placement.width <= kLargestPicture && placement.height <= kLargestPicture;
+    if (sized) {
+        if (!SizeClientArea(*win, width, height)) return RenderUsage(err, "render: the window could not take that size");
+    } else if (usable) {
+        win->MoveWindow(0, 0, placement.width, placement.height);
+    } else if (!SizeClientArea(*win, kFallbackWidth, kFallbackHeight)) {
+        return RenderUsage(err, "render: the window could not take its size");
+    }
+    win->Invalidate();
+    win->UpdateWindow();
+    if (!win->ClientImage().Save(output, platform::ImageFormat::Png)) {
+        err << "render: cannot write " << output << "\n";
+        return 1;
+    }
+    return 0;
+#endif
+}
+
+}  // namespace zv::cli
