@@ -2,6 +2,8 @@
 // the dialogs' colour and help buttons, points, families and webs.
 #include <gtest/gtest.h>
 
+#include "Plot2WindowFixture.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -24,30 +26,20 @@ namespace {
 using namespace zv;
 namespace fs = std::filesystem;
 
-class EquationCommands : public ::testing::Test {
+class EquationCommands : public p2test::WindowTest {
 protected:
+    EquationCommands() : WindowTest("zv-equa-") {}
+
     void SetUp() override {
-        platform::EnsureApplication();
-        home_ = fs::temp_directory_path() /
-                ("zv-equa-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(home_);
-        fs::create_directories(home_);
-        ::setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
-        script_.SetScreenSize(1024, 768);
+        WindowTest::SetUp();
     }
     void TearDown() override {
         if (win_) win_->Destroy();
-        fs::remove_all(home_);
+        WindowTest::TearDown();
     }
 
     TPlot2Win& Make(bool useDefaults = false) {
-        LaunchValues v;
-        v.title = "sinnombre1.zv2";
-        v.useDefaultsFile = useDefaults;
-        win_ = new TPlot2Win(v);
-        EXPECT_TRUE(win_->Create());
-        win_->MoveWindow(10, 10, 500, 460);
-        win_->Show();
+        win_ = NewWindow(useDefaults);
         return *win_;
     }
 
@@ -67,11 +59,7 @@ protected:
         return win_->Items().Top();
     }
 
-    const platform::Image& Picture() {
-        win_->Invalidate();
-        win_->UpdateWindow();
-        return win_->ClientImage();
-    }
+    const platform::Image& Picture() { return Painted(*win_); }
 
     // The message texts shown so far.
     std::vector<std::string> Shown() const {
@@ -80,10 +68,6 @@ protected:
         return texts;
     }
 
-    static std::string Message(ErrorCode code) { return res::String(ErrorStringNumber(code)); }
-
-    fs::path home_;
-    platform::TestScript script_;
     TPlot2Win* win_ = nullptr;
 };
 

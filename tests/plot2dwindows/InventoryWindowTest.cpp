@@ -2,6 +2,8 @@
 // driven headless through the window's commands and the dialog's buttons.
 #include <gtest/gtest.h>
 
+#include "Plot2WindowFixture.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -68,16 +70,12 @@ protected:
     }
 };
 
-class Inventory : public ::testing::Test {
+class Inventory : public p2test::WindowTest {
 protected:
+    Inventory() : WindowTest("zv-inventory-") {}
+
     void SetUp() override {
-        platform::EnsureApplication();
-        home_ = fs::temp_directory_path() /
-                ("zv-inventory-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(home_);
-        fs::create_directories(home_);
-        ::setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
-        script_.SetScreenSize(1024, 768);
+        WindowTest::SetUp();
         LaunchValues v;
         v.title = "sinnombre1.zv2";
         win_ = new InventoryTestWin(v);
@@ -87,7 +85,7 @@ protected:
     }
     void TearDown() override {
         win_->Destroy();
-        fs::remove_all(home_);
+        WindowTest::TearDown();
     }
 
     // The inventory shown by Ctrl+I's command, with these items selected.
@@ -114,8 +112,6 @@ protected:
 
     int AddExplicit(std::string_view f) { return win_->Add(201, {"", f}); }
 
-    fs::path home_;
-    platform::TestScript script_;
     InventoryTestWin* win_ = nullptr;
 };
 

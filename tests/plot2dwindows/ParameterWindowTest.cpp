@@ -3,6 +3,8 @@
 // dependent window that follows its owner.
 #include <gtest/gtest.h>
 
+#include "Plot2WindowFixture.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -31,30 +33,21 @@ constexpr int kB = 2;
 constexpr int kC = 3;
 constexpr int kKeyPageDown = 34;
 
-class ParameterWindow : public ::testing::Test {
+class ParameterWindow : public p2test::WindowTest {
 protected:
+    ParameterWindow() : WindowTest("zv-param-") {}
+
     void SetUp() override {
-        platform::EnsureApplication();
-        home_ = fs::temp_directory_path() /
-                ("zv-param-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(home_);
-        fs::create_directories(home_);
-        ::setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
-        script_.SetScreenSize(1024, 768);
+        WindowTest::SetUp();
     }
     void TearDown() override {
         if (win_) win_->Destroy();
         platform::Application::Instance()->ProcessEvents();
-        fs::remove_all(home_);
+        WindowTest::TearDown();
     }
 
     TPlot2Win& Make() {
-        LaunchValues v;
-        v.title = "sinnombre1.zv2";
-        win_ = new TPlot2Win(v);
-        EXPECT_TRUE(win_->Create());
-        win_->MoveWindow(10, 10, 400, 360);
-        win_->Show();
+        win_ = NewWindow(false, 400, 360);
         win_->DriveAnimationsByHand(true);
         win_->Invalidate();
         win_->UpdateWindow();
@@ -79,8 +72,6 @@ protected:
         return *p;
     }
 
-    fs::path home_;
-    platform::TestScript script_;
     TPlot2Win* win_ = nullptr;
 };
 

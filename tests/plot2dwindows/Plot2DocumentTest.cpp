@@ -2,6 +2,8 @@
 // damaged, emptied by "Nuevo", opened at start-up and by "Abrir último".
 #include <gtest/gtest.h>
 
+#include "Plot2WindowFixture.h"
+
 #include <sys/resource.h>
 
 #include <csignal>
@@ -52,20 +54,16 @@ std::vector<uint8_t> StateBytes(const TPlot2Win& w) {
     return out.bytes();
 }
 
-class Plot2Document : public ::testing::Test {
+class Plot2Document : public p2test::WindowTest {
 protected:
+    Plot2Document() : WindowTest("zv-plot2doc-") {}
+
     void SetUp() override {
-        platform::EnsureApplication();
-        home_ = fs::temp_directory_path() /
-                ("zv-plot2doc-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(home_);
-        fs::create_directories(home_);
-        ::setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
-        script_.SetScreenSize(1024, 768);
+        WindowTest::SetUp();
     }
     void TearDown() override {
         for (TPlot2Win* w : windows_) w->Destroy();
-        fs::remove_all(home_);
+        WindowTest::TearDown();
     }
 
     TPlot2Win& Make(const std::string& startup = {}, bool useDefaults = false, bool openLast = false) {
@@ -146,8 +144,6 @@ protected:
         return w.IsNamed() && w.Path() == path.string() && !w.IsChanged();
     }
 
-    fs::path home_;
-    platform::TestScript script_;
     std::vector<TPlot2Win*> windows_;
 };
 

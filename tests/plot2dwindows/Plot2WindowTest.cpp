@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Plot2WindowFixture.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -26,30 +28,20 @@ constexpr platform::ColorRef kAxisColour = platform::Rgb(0, 0, 0);
 
 // Each test gets its own settings directory, a 1024 x 768 screen and a 2D
 // window that reads no defaults file.
-class Plot2Window : public ::testing::Test {
+class Plot2Window : public p2test::WindowTest {
 protected:
+    Plot2Window() : WindowTest("zv-plot2-") {}
+
     void SetUp() override {
-        platform::EnsureApplication();
-        home_ = fs::temp_directory_path() /
-                ("zv-plot2-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(home_);
-        fs::create_directories(home_);
-        ::setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
-        script_.SetScreenSize(1024, 768);
+        WindowTest::SetUp();
     }
     void TearDown() override {
         if (win_) win_->Destroy();
-        fs::remove_all(home_);
+        WindowTest::TearDown();
     }
 
     TPlot2Win& Make(bool useDefaults = false) {
-        LaunchValues v;
-        v.title = "sinnombre1.zv2";
-        v.useDefaultsFile = useDefaults;
-        win_ = new TPlot2Win(v);
-        EXPECT_TRUE(win_->Create());
-        win_->MoveWindow(10, 10, 500, 460);
-        win_->Show();
+        win_ = NewWindow(useDefaults);
         return *win_;
     }
 
@@ -68,8 +60,6 @@ protected:
 
     static platform::ColorRef GridColour() { return ColourTable::BuiltIn()[21]; }
 
-    fs::path home_;
-    platform::TestScript script_;
     TPlot2Win* win_ = nullptr;
 };
 

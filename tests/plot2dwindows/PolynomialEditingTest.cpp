@@ -2,6 +2,8 @@
 // the mouse on the defining points, the point dialog and the coefficients.
 #include <gtest/gtest.h>
 
+#include "Plot2WindowFixture.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -21,28 +23,18 @@ namespace {
 using namespace zv;
 namespace fs = std::filesystem;
 
-class PolynomialEditing : public ::testing::Test {
+class PolynomialEditing : public p2test::WindowTest {
 protected:
+    PolynomialEditing() : WindowTest("zv-lag-") {}
+
     void SetUp() override {
-        platform::EnsureApplication();
-        home_ = fs::temp_directory_path() /
-                ("zv-lag-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(home_);
-        fs::create_directories(home_);
-        ::setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
-        script_.SetScreenSize(1024, 768);
-        LaunchValues v;
-        v.title = "sinnombre1.zv2";
-        v.useDefaultsFile = false;
-        win_ = new TPlot2Win(v);
-        EXPECT_TRUE(win_->Create());
-        win_->MoveWindow(10, 10, 500, 460);
-        win_->Show();
+        WindowTest::SetUp();
+        win_ = NewWindow();
         win_->SetCaption("sinnombre1.zv2");
     }
     void TearDown() override {
         if (win_) win_->Destroy();
-        fs::remove_all(home_);
+        WindowTest::TearDown();
     }
 
     TPlot2Win& Start() {
@@ -65,16 +57,8 @@ protected:
         win_->SendMouse({to, platform::MouseButton::Left, 0}, false);
     }
 
-    const platform::Image& Picture() {
-        win_->Invalidate();
-        win_->UpdateWindow();
-        return win_->ClientImage();
-    }
+    const platform::Image& Picture() { return Painted(*win_); }
 
-    static std::string Message(ErrorCode code) { return res::String(ErrorStringNumber(code)); }
-
-    fs::path home_;
-    platform::TestScript script_;
     TPlot2Win* win_ = nullptr;
 };
 

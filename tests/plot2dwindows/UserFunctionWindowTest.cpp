@@ -2,6 +2,8 @@
 // user presses them, and the window's items following the functions.
 #include <gtest/gtest.h>
 
+#include "Plot2WindowFixture.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -24,26 +26,17 @@ namespace {
 using namespace zv;
 namespace fs = std::filesystem;
 
-class UserFunctions : public ::testing::Test {
+class UserFunctions : public p2test::WindowTest {
 protected:
+    UserFunctions() : WindowTest("zv-fnlib-") {}
+
     void SetUp() override {
-        platform::EnsureApplication();
-        home_ = fs::temp_directory_path() /
-                ("zv-fnlib-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(home_);
-        fs::create_directories(home_);
-        ::setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
-        script_.SetScreenSize(1024, 768);
-        LaunchValues v;
-        v.title = "sinnombre1.zv2";
-        win_ = new TPlot2Win(v);
-        EXPECT_TRUE(win_->Create());
-        win_->MoveWindow(10, 10, 500, 460);
-        win_->Show();
+        WindowTest::SetUp();
+        win_ = NewWindow(true);
     }
     void TearDown() override {
         win_->Destroy();
-        fs::remove_all(home_);
+        WindowTest::TearDown();
     }
 
     TFuncDlg& Open() {
@@ -85,8 +78,6 @@ protected:
         return t->value.re;
     }
 
-    fs::path home_;
-    platform::TestScript script_;
     TPlot2Win* win_ = nullptr;
 };
 
