@@ -123,7 +123,10 @@ bool Dialog::Impl::Build() {
             }
             case Kind::ListBox: {
                 auto* list = new QListWidget(widget);
-                QObject::connect(list, &QListWidget::currentRowChanged, widget,
+                // A change of the selection, not of the current row: in a
+                // multiple-selection list a click on the current row selects
+                // or deselects it without moving the row.
+                QObject::connect(list, &QListWidget::itemSelectionChanged, widget,
                                  [this, id] { self->OnControl(id, ControlEvent::SelChange); });
                 QObject::connect(list, &QListWidget::itemDoubleClicked, widget,
                                  [this, id] { self->OnControl(id, ControlEvent::DoubleClick); });

@@ -61,8 +61,12 @@ public:
     std::string accepted;
     int setups = 0;
     int refusals = 0;
+    int listChanges = 0;
 
 protected:
+    void OnControl(int id, ControlEvent event) override {
+        if (id == 299 && event == ControlEvent::SelChange) ++listChanges;
+    }
     void SetupWindow() override {
         ++setups;
         SetText(211, "x");
@@ -116,6 +120,25 @@ TEST_F(DialogTest, ControlsAreAddressedByNumber) {
 
     d.SetFocus(212);
     EXPECT_EQ(d.FocusedControl(), 212);
+}
+
+TEST_F(DialogTest, EveryChangeOfAListSelectionIsReported) {
+    FormulaDialog d(nullptr);
+    ASSERT_TRUE(d.Create());
+    d.SetMultiSelect(299, true);
+    d.AddString(299, "uno");
+    d.AddString(299, "dos");
+    d.SetSelectedIndex(299, 0);
+    const int afterFirst = d.listChanges;
+    EXPECT_GT(afterFirst, 0);
+    // Deselecting the current row leaves the row where it is: the owner must
+    // still hear of it, or its buttons keep following the old selection.
+    d.SetItemSelected(299, 0, false);
+    EXPECT_GT(d.listChanges, afterFirst);
+    EXPECT_TRUE(d.SelectedIndices(299).empty());
+    const int afterDeselect = d.listChanges;
+    d.SetItemSelected(299, 1, true);
+    EXPECT_GT(d.listChanges, afterDeselect);
 }
 
 TEST_F(DialogTest, ListAndComboOperations) {
