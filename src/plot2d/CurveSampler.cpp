@@ -215,6 +215,12 @@ CurveDrawing SampleCurve(const PlotItem& p, FormulaTranslator& ft, const WorldMa
             } else if (!o.connectPoints) {
                 out.dots.push_back(map.ToPixel(s.point));
             } else {
+                // A run holds at most the samples still to come; growing it
+                // step by step copied each run several times over.
+                if (run.world.empty()) {
+                    run.world.reserve(static_cast<std::size_t>(n - k + 1));
+                    run.pixels.reserve(static_cast<std::size_t>(n - k + 1));
+                }
                 run.world.push_back(s.point);
                 run.pixels.push_back(map.ToPixel(s.point));
             }
