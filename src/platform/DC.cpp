@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPolygon>
 
 #include <cmath>
 #include <optional>
@@ -118,6 +117,15 @@ struct DC::Impl {
         p.setPen(usePen ? MakePen() : QPen(Qt::NoPen));
         p.setBrush(useBrush ? MakeBrush() : QBrush(Qt::NoBrush));
         draw(p);
+    }
+
+    // The points in Qt's form, in a buffer kept for the context's life:
+    // curves are long polylines, drawn one after another.
+    std::vector<QPoint> qtPoints;
+    const std::vector<QPoint>& QtPoints(std::span<const Point> points) {
+        qtPoints.resize(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) qtPoints[i] = QPoint(points[i].x, points[i].y);
+        return qtPoints;
     }
 
     bool InClip(int x, int y) const { return !clip || clip->contains(x, y); }
@@ -240,9 +248,8 @@ void DC::Polyline(std::span<const Point> points) {
         return;
     }
     if (points.size() < 2) return;
-    QPolygon poly;
-    for (const Point& pt : points) poly << QPoint(pt.x, pt.y);
-    impl_->Paint([&](QPainter& p) { p.drawPolyline(poly); });
+    const std::vector<QPoint>& poly = impl_->QtPoints(points);
+    impl_->Paint([&](QPainter& p) { p.drawPolyline(poly.data(), static_cast<int>(poly.size())); });
 }
 
 void DC::Polygon(std::span<const Point> points) {
@@ -253,9 +260,9 @@ void DC::Polygon(std::span<const Point> points) {
         return;
     }
     if (points.size() < 2) return;
-    QPolygon poly;
-    for (const Point& pt : points) poly << QPoint(pt.x, pt.y);
-    impl_->Paint([&](QPainter& p) { p.drawPolygon(poly, Qt::OddEvenFill); }, true, true);
+    const std::vector<QPoint>& poly = impl_->QtPoints(points);
+    impl_->Paint([&](QPainter& p) { p.drawPolygon(poly.data(), static_cast<int>(poly.size()), Qt::OddEvenFill); }, true,
+                 true);
 }
 
 void DC::Rectangle(int left, int top, int right, int bottom) {

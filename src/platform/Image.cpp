@@ -1,5 +1,7 @@
 #include "platform/Image.h"
 
+#include <cstring>
+
 #include "platform/qt/ImageImpl.h"
 #include "platform/qt/Text.h"
 
@@ -36,6 +38,18 @@ void Image::Create(int width, int height, ColorRef fill) {
 
 void Image::Fill(ColorRef color) {
     if (!IsNull()) impl_->image.fill(qt::ToQRgb(color));
+}
+
+void Image::CopyFrom(const Image& source) {
+    QImage& to = impl_->image;
+    const QImage& from = source.impl_->image;
+    if (&to == &from) return;
+    if (!to.isNull() && to.isDetached() && to.size() == from.size() && to.format() == from.format() &&
+        to.bytesPerLine() == from.bytesPerLine()) {
+        std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
+        return;
+    }
+    to = from.copy();
 }
 
 ColorRef Image::Pixel(int x, int y) const {

@@ -9,14 +9,16 @@ void ImagePair::Paint(platform::DC& dc, int width, int height, const Drawer& dra
     height = std::max(height, 1);
     if (base_.Width() != width || base_.Height() != height) InvalidateBase();
     if (!baseValid_) {
-        base_.Create(width, height);
+        // The base keeps its memory from one redraw to the next; drawBase
+        // paints all of it, starting with the background.
+        if (base_.Width() != width || base_.Height() != height) base_.Create(width, height);
         platform::DC baseDc(base_);
         if (drawBase) drawBase(baseDc);
         baseValid_ = true;
         compositeValid_ = false;
     }
     if (!compositeValid_) {
-        composite_ = base_;
+        composite_.CopyFrom(base_);
         platform::DC overlayDc(composite_);
         if (drawOverlays) drawOverlays(overlayDc);
         compositeValid_ = true;
