@@ -128,6 +128,17 @@ struct DC::Impl {
         return qtPoints;
     }
 
+    // A plain copy of a whole picture onto a whole picture of the same size
+    // and format: a window shows its composite picture this way at every paint.
+    bool CopiesWhole(int x, int y, int w, int h, const Image& source, int sx, int sy, RasterOp op) {
+        if (device || op != RasterOp::Copy || x != 0 || y != 0 || sx != 0 || sy != 0) return false;
+        const QImage& from = source.impl().image;
+        const QImage& to = Q();
+        if (&from == &to || to.isNull() || from.size() != to.size() || from.format() != to.format()) return false;
+        if (w != to.width() || h != to.height()) return false;
+        return !clip || clip->contains(QRect(0, 0, w, h));
+    }
+
     bool InClip(int x, int y) const { return !clip || clip->contains(x, y); }
 
     // Adds the operation when recording; true then (nothing is drawn).
@@ -367,6 +378,11 @@ void DC::BitBlt(int x, int y, int w, int h, const Image& source, int sx, int sy,
         return;
     }
     if (w <= 0 || h <= 0) return;
+    if (impl_->CopiesWhole(x, y, w, h, source, sx, sy, op)) {
+        // The pixels are shared until either picture is drawn on.
+        impl_->Q() = source.impl().image;
+        return;
+    }
     impl_->WithPainter([&](QPainter& p) {
         p.setCompositionMode(ModeOf(op));
         if (impl_->clip) p.setClipRect(*impl_->clip);

@@ -1,7 +1,5 @@
 #include "platform/Image.h"
 
-#include <cstring>
-
 #include "platform/qt/ImageImpl.h"
 #include "platform/qt/Text.h"
 
@@ -37,19 +35,11 @@ void Image::Create(int width, int height, ColorRef fill) {
 }
 
 void Image::Fill(ColorRef color) {
-    if (!IsNull()) impl_->image.fill(qt::ToQRgb(color));
-}
-
-void Image::CopyFrom(const Image& source) {
-    QImage& to = impl_->image;
-    const QImage& from = source.impl_->image;
-    if (&to == &from) return;
-    if (!to.isNull() && to.isDetached() && to.size() == from.size() && to.format() == from.format() &&
-        to.bytesPerLine() == from.bytesPerLine()) {
-        std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
-        return;
-    }
-    to = from.copy();
+    if (IsNull()) return;
+    // Pixels shared with a copy would be copied before being overwritten.
+    QImage& image = impl_->image;
+    if (!image.isDetached()) image = QImage(image.size(), image.format());
+    image.fill(qt::ToQRgb(color));
 }
 
 ColorRef Image::Pixel(int x, int y) const {

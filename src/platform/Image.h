@@ -29,10 +29,6 @@ public:
     // Makes a new picture of that size, every pixel fill.
     void Create(int width, int height, ColorRef fill = Rgb(255, 255, 255));
     void Fill(ColorRef color);
-    // Becomes a copy of source that shares nothing with it. When the sizes
-    // match and nobody else shares this picture, its own memory takes the
-    // pixels, so a picture rebuilt for every paint is not allocated anew.
-    void CopyFrom(const Image& source);
     ColorRef Pixel(int x, int y) const;  // 0 outside the picture
     void SetPixel(int x, int y, ColorRef color);
     bool operator==(const Image& other) const;  // same size and same pixels

@@ -264,37 +264,33 @@ TEST(Image, CopiesAreIndependent) {
     EXPECT_EQ(b.Pixel(1, 1), kRed);
 }
 
-TEST(Image, CopyFromGivesAnIndependentCopyWhateverItHeldBefore) {
+TEST(Image, FillingOrCopyingOverAPictureLeavesItsCopiesAlone) {
     test::App();
     Image source(6, 4, kBlue);
     source.SetPixel(5, 3, kRed);
-    struct Case {
-        const char* name;
-        Image target;
-        bool sharedBefore;  // another copy of the target exists
-    };
-    Case cases[] = {{"same size", Image(6, 4, kWhite), false},
-                    {"same size, shared", Image(6, 4, kWhite), true},
-                    {"other size", Image(3, 9, kWhite), false},
-                    {"empty", Image(), false}};
-    for (Case& c : cases) {
-        Image heldElsewhere;
-        if (c.sharedBefore) heldElsewhere = c.target;
-        c.target.CopyFrom(source);
-        EXPECT_TRUE(c.target == source) << c.name;
-        // Neither the source nor an earlier copy of the target follows later drawing.
-        {
-            DC dc(c.target);
-            dc.SetPixel(0, 0, kRed);
-        }
-        EXPECT_EQ(source.Pixel(0, 0), kBlue) << c.name;
-        if (c.sharedBefore) {
-            EXPECT_EQ(heldElsewhere.Pixel(0, 0), kWhite) << c.name;
-        }
+    Image filled = source;
+    filled.Fill(kWhite);
+    EXPECT_EQ(filled.Pixel(5, 3), kWhite);
+    EXPECT_EQ(source.Pixel(5, 3), kRed);
+    // A copy of the whole picture, drawn on afterwards: neither side follows the other.
+    Image target(6, 4, kWhite);
+    {
+        DC dc(target);
+        dc.BitBlt(0, 0, 6, 4, source, 0, 0);
     }
-    Image cleared(6, 4, kWhite);
-    cleared.CopyFrom(Image());
-    EXPECT_TRUE(cleared.IsNull());
+    EXPECT_TRUE(target == source);
+    {
+        DC dc(target);
+        dc.SetPixel(0, 0, kRed);
+    }
+    EXPECT_EQ(source.Pixel(0, 0), kBlue);
+    {
+        DC dc(source);
+        dc.SetPixel(1, 1, kRed);
+    }
+    EXPECT_EQ(target.Pixel(1, 1), kBlue);
+    target.Fill(kWhite);
+    EXPECT_EQ(source.Pixel(2, 2), kBlue);
 }
 
 TEST(LogFontRecord, PacksToSixtyBytesAndBack) {
