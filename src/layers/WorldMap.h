@@ -107,7 +107,11 @@ public:
     int32_t PixelXUnshifted(Real x) const;
     int32_t PixelYUnshifted(Real y) const;
 
-    PixelPoint ToPixel(WorldPoint p) const {
+    // Always inline, and the point by reference: a curve converts every
+    // sample, and a call returning the packed pixel point, or copying a
+    // just-computed extended point into an argument, stalls on reading back
+    // what it has just written.
+    [[gnu::always_inline]] PixelPoint ToPixel(const WorldPoint& p) const {
         const PixelCoord x = PixelX(p.x);
         const PixelCoord y = PixelY(p.y);
         return {x.pixel, y.pixel, x.inside && y.inside};
@@ -115,7 +119,7 @@ public:
     WorldPoint ToWorld(Real px, Real py) const;
 
     // Bounds included.
-    bool Contains(WorldPoint p) const {
+    bool Contains(const WorldPoint& p) const {
         return view_.xMin <= p.x && p.x <= view_.xMax && view_.yMin <= p.y && p.y <= view_.yMax;
     }
 
