@@ -237,16 +237,22 @@ TEST(Dc, OpaqueTextFillsItsCellWithTheBackgroundColour) {
 
 TEST(Image, SavesAndLoadsPngAndBmp) {
     test::App();
-    Image image(7, 5, kWhite);
-    image.SetPixel(2, 3, Rgb(12, 34, 56));
+    // A PNG of few colours is written with a colour table; one of more
+    // than 256 colours is not. Both must read back as the same pixels.
+    Image few(7, 5, kWhite);
+    few.SetPixel(2, 3, Rgb(12, 34, 56));
+    Image many(40, 20, kWhite);
+    for (int i = 0; i < 800; ++i) many.SetPixel(i % 40, i / 40, Rgb(i % 256, i / 256 * 80, 7));
     auto dir = std::filesystem::temp_directory_path();
-    for (auto [name, format] : {std::pair{"zv_image_test.png", ImageFormat::Png}, std::pair{"zv_image_test.bmp", ImageFormat::Bmp}}) {
-        std::string path = (dir / name).string();
-        ASSERT_TRUE(image.Save(path, format)) << name;
-        Image loaded;
-        ASSERT_TRUE(loaded.Load(path)) << name;
-        EXPECT_TRUE(loaded == image) << name;
-        std::remove(path.c_str());
+    for (const Image* image : {&few, &many}) {
+        for (auto [name, format] : {std::pair{"zv_image_test.png", ImageFormat::Png}, std::pair{"zv_image_test.bmp", ImageFormat::Bmp}}) {
+            std::string path = (dir / name).string();
+            ASSERT_TRUE(image->Save(path, format)) << name;
+            Image loaded;
+            ASSERT_TRUE(loaded.Load(path)) << name;
+            EXPECT_TRUE(loaded == *image) << name << " of " << image->Width() << " pixels wide";
+            std::remove(path.c_str());
+        }
     }
     Image missing;
     EXPECT_FALSE(missing.Load((dir / "zv_no_such_picture.png").string()));
