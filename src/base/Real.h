@@ -45,8 +45,25 @@ inline constexpr Real kIntegerEps = 1e-9L;  // "is an integer"
 inline constexpr int32_t kIntMax = 2147483647;
 
 // Extended to 32-bit integer: halves toward zero (2.5 -> 2, 2.51 -> 3),
-// saturating at +-2147483647.
-int32_t RoundToInt(Real v);
+// saturating at +-2147483647. Inline, as every pixel of every curve comes
+// through here.
+inline int32_t RoundToInt(Real v) {
+    const bool negative = v < 0;
+    const Real a = negative ? -v : v;
+    if (!(a <= static_cast<Real>(kIntMax))) return negative ? -kIntMax : kIntMax;  // NaN saturates too
+    // floorl switches the x87 rounding mode twice per call. Below 2^63 the
+    // extended format has no fraction bits, so adding and taking away 2^63
+    // gives a whole neighbour of a (which one depends on the rounding mode);
+    // stepping back when it lies above a makes it the floor in every mode.
+    constexpr Real kNoFraction = 0x1p63L;
+    Real m = (a + kNoFraction) - kNoFraction;
+    if (m > a) m -= 1;
+    if (a - m > 0.5L) m += 1;
+    // m is a whole number below 2^31, exact as a double, and the double
+    // conversion needs no mode switch either.
+    const int32_t n = static_cast<int32_t>(static_cast<double>(m));
+    return negative ? -n : n;
+}
 
 struct IntegerTest {
     int32_t n = 0;

@@ -42,17 +42,6 @@ ErrorCode FormulaTranslator::ParseFormula(std::string_view input, Tree& out) {
 
 // --- the variable store ---
 
-void FormulaTranslator::SetVariable(int slot, Real value) {
-    if (slot >= 0 && slot < VariableStore::kSlots) {
-        store_.slots[slot] = Complex(value);
-        // z = x + iy: x and y each write their own part of z.
-        if (complexMode && slot == kSlotX) store_.slots[kSlotZ].re = value;
-        if (complexMode && slot == kSlotY) store_.slots[kSlotZ].im = value;
-    } else if (slot >= op::kHiddenFirst && slot <= op::kHiddenLast) {
-        store_.hidden[slot - op::kHiddenFirst] = Complex(value);
-    }
-}
-
 void FormulaTranslator::AddToVariable(int slot, Real delta) {
     if (slot >= 0 && slot < VariableStore::kSlots) {
         store_.slots[slot].re += delta;

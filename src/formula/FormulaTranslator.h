@@ -57,7 +57,18 @@ public:
     Tree Differentiate(const ExprNode* tree, op::Code letter);
 
     // --- the variable store ---
-    void SetVariable(int slot, Real value);
+    // Inline: a curve drawer sets its variable before every sample, and an
+    // extended argument passed to a call goes through memory twice.
+    void SetVariable(int slot, Real value) {
+        if (slot >= 0 && slot < VariableStore::kSlots) {
+            store_.slots[slot] = Complex(value);
+            // z = x + iy: x and y each write their own part of z.
+            if (complexMode && slot == op::kLetterX - op::kAt) store_.slots[op::kLetterZ - op::kAt].re = value;
+            if (complexMode && slot == op::kLetterY - op::kAt) store_.slots[op::kLetterZ - op::kAt].im = value;
+        } else if (slot >= op::kHiddenFirst && slot <= op::kHiddenLast) {
+            store_.hidden[slot - op::kHiddenFirst] = Complex(value);
+        }
+    }
     void AddToVariable(int slot, Real delta);
     Real GetVariable(int slot) const;
     void SaveStore();

@@ -12,14 +12,6 @@ bool AllFinite(std::initializer_list<Real> values) {
     return std::all_of(values.begin(), values.end(), [](Real v) { return std::isfinite(v); });
 }
 
-// Clamped conversion of an offset u (in pixels from the image's first
-// column or row) of an image side of n pixels starting at origin.
-PixelCoord Clamp(Real u, int32_t origin, int32_t n) {
-    if (u > n) return {origin + n + 1, false};
-    if (u < 0 || std::isnan(u)) return {origin - 1, false};  // NaN counts as before the image
-    return {origin + RoundToInt(u), true};
-}
-
 int32_t ClampUnshifted(Real u, int32_t origin, int32_t n) {
     if (u > n) return n + 1;
     if (u < 0 || std::isnan(u)) return -1;
@@ -69,10 +61,6 @@ Real WorldMap::PixelXExact(Real x) const { return (x - view_.xMin) * scaleX_ + i
 
 Real WorldMap::PixelYExact(Real y) const { return (view_.yMax - y) * scaleY_ + image_.top; }
 
-PixelCoord WorldMap::PixelX(Real x) const { return Clamp((x - view_.xMin) * scaleX_, image_.left, image_.width); }
-
-PixelCoord WorldMap::PixelY(Real y) const { return Clamp((view_.yMax - y) * scaleY_, image_.top, image_.height); }
-
 int32_t WorldMap::PixelXUnshifted(Real x) const {
     return ClampUnshifted((x - view_.xMin) * scaleX_, image_.left, image_.width);
 }
@@ -81,18 +69,8 @@ int32_t WorldMap::PixelYUnshifted(Real y) const {
     return ClampUnshifted((view_.yMax - y) * scaleY_, image_.top, image_.height);
 }
 
-PixelPoint WorldMap::ToPixel(WorldPoint p) const {
-    const PixelCoord x = PixelX(p.x);
-    const PixelCoord y = PixelY(p.y);
-    return {x.pixel, y.pixel, x.inside && y.inside};
-}
-
 WorldPoint WorldMap::ToWorld(Real px, Real py) const {
     return {(px - image_.left) * pixelSizeX_ + view_.xMin, view_.yMax - (py - image_.top) * pixelSizeY_};
-}
-
-bool WorldMap::Contains(WorldPoint p) const {
-    return view_.xMin <= p.x && p.x <= view_.xMax && view_.yMin <= p.y && p.y <= view_.yMax;
 }
 
 PixelRect WorldMap::RectToPixels(WorldPoint a, WorldPoint b) const {

@@ -100,18 +100,28 @@ public:
 
     // Clamped to one pixel beyond the image: left - 1 and left + width + 1
     // (top likewise) stand for "before" and "beyond".
-    PixelCoord PixelX(Real x) const;
-    PixelCoord PixelY(Real y) const;
+    PixelCoord PixelX(Real x) const { return Clamp((x - view_.xMin) * scaleX_, image_.left, image_.width); }
+    PixelCoord PixelY(Real y) const { return Clamp((view_.yMax - y) * scaleY_, image_.top, image_.height); }
     // The variant whose out-of-image values are -1 and width + 1 (height + 1)
     // without the image offset.
     int32_t PixelXUnshifted(Real x) const;
     int32_t PixelYUnshifted(Real y) const;
 
-    PixelPoint ToPixel(WorldPoint p) const;
+    // Always inline, and the point by reference: a curve converts every
+    // sample, and a call returning the packed pixel point, or copying a
+    // just-computed extended point into an argument, stalls on reading back
+    // what it has just written.
+    [[gnu::always_inline]] PixelPoint ToPixel(const WorldPoint& p) const {
+        const PixelCoord x = PixelX(p.x);
+        const PixelCoord y = PixelY(p.y);
+        return {x.pixel, y.pixel, x.inside && y.inside};
+    }
     WorldPoint ToWorld(Real px, Real py) const;
 
     // Bounds included.
-    bool Contains(WorldPoint p) const;
+    bool Contains(const WorldPoint& p) const {
+        return view_.xMin <= p.x && p.x <= view_.xMax && view_.yMin <= p.y && p.y <= view_.yMax;
+    }
 
     // A world rectangle given by two opposite corners, in pixels limited to
     // the image (right and bottom may reach left + width and top + height,
@@ -130,6 +140,16 @@ public:
 
 private:
     struct Blank {};
+    // Clamped conversion of an offset u (in pixels from the image's first
+    // column or row) of an image side of n pixels starting at origin. Inline
+    // with its callers because a curve converts every sample: passing the
+    // extended values through memory cost more than the arithmetic.
+    static PixelCoord Clamp(Real u, int32_t origin, int32_t n) {
+        if (u > n) return {origin + n + 1, false};
+        if (!(u >= 0)) return {origin - 1, false};  // NaN counts as before the image
+        return {origin + RoundToInt(u), true};
+    }
+
     explicit WorldMap(Blank) {}
 
     ViewRect view_;

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPolygon>
 
 #include <cmath>
 #include <optional>
@@ -118,6 +117,26 @@ struct DC::Impl {
         p.setPen(usePen ? MakePen() : QPen(Qt::NoPen));
         p.setBrush(useBrush ? MakeBrush() : QBrush(Qt::NoBrush));
         draw(p);
+    }
+
+    // The points in Qt's form, in a buffer kept for the context's life:
+    // curves are long polylines, drawn one after another.
+    std::vector<QPoint> qtPoints;
+    const std::vector<QPoint>& QtPoints(std::span<const Point> points) {
+        qtPoints.resize(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) qtPoints[i] = QPoint(points[i].x, points[i].y);
+        return qtPoints;
+    }
+
+    // A plain copy of a whole picture onto a whole picture of the same size
+    // and format: a window shows its composite picture this way at every paint.
+    bool CopiesWhole(int x, int y, int w, int h, const Image& source, int sx, int sy, RasterOp op) {
+        if (device || op != RasterOp::Copy || x != 0 || y != 0 || sx != 0 || sy != 0) return false;
+        const QImage& from = source.impl().image;
+        const QImage& to = Q();
+        if (&from == &to || to.isNull() || from.size() != to.size() || from.format() != to.format()) return false;
+        if (w != to.width() || h != to.height()) return false;
+        return !clip || clip->contains(QRect(0, 0, w, h));
     }
 
     bool InClip(int x, int y) const { return !clip || clip->contains(x, y); }
@@ -240,9 +259,8 @@ void DC::Polyline(std::span<const Point> points) {
         return;
     }
     if (points.size() < 2) return;
-    QPolygon poly;
-    for (const Point& pt : points) poly << QPoint(pt.x, pt.y);
-    impl_->Paint([&](QPainter& p) { p.drawPolyline(poly); });
+    const std::vector<QPoint>& poly = impl_->QtPoints(points);
+    impl_->Paint([&](QPainter& p) { p.drawPolyline(poly.data(), static_cast<int>(poly.size())); });
 }
 
 void DC::Polygon(std::span<const Point> points) {
@@ -253,9 +271,9 @@ void DC::Polygon(std::span<const Point> points) {
         return;
     }
     if (points.size() < 2) return;
-    QPolygon poly;
-    for (const Point& pt : points) poly << QPoint(pt.x, pt.y);
-    impl_->Paint([&](QPainter& p) { p.drawPolygon(poly, Qt::OddEvenFill); }, true, true);
+    const std::vector<QPoint>& poly = impl_->QtPoints(points);
+    impl_->Paint([&](QPainter& p) { p.drawPolygon(poly.data(), static_cast<int>(poly.size()), Qt::OddEvenFill); }, true,
+                 true);
 }
 
 void DC::Rectangle(int left, int top, int right, int bottom) {
@@ -360,6 +378,11 @@ void DC::BitBlt(int x, int y, int w, int h, const Image& source, int sx, int sy,
         return;
     }
     if (w <= 0 || h <= 0) return;
+    if (impl_->CopiesWhole(x, y, w, h, source, sx, sy, op)) {
+        // The pixels are shared until either picture is drawn on.
+        impl_->Q() = source.impl().image;
+        return;
+    }
     impl_->WithPainter([&](QPainter& p) {
         p.setCompositionMode(ModeOf(op));
         if (impl_->clip) p.setClipRect(*impl_->clip);

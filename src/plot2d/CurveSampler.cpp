@@ -62,7 +62,8 @@ Sample Evaluate(const PlotItem& p, const ItemPrograms& programs, FormulaTranslat
         }
         s.point = {x->value.re, y->value.re};
     }
-    s.ok = (firstSample || !ft.jumpFlag) && std::isfinite(s.point.x) && std::isfinite(s.point.y);
+    // Infinite and NaN values fail the view test that follows, as the view is finite.
+    s.ok = firstSample || !ft.jumpFlag;
     return s;
 }
 
@@ -99,6 +100,76 @@ void AddEndMarkers(CurveDrawing& out, const WorldMap& map, const CurveOptions& o
     if (a != 0 && PixelDirection(map, dirX, dirY, ux, uy))
         out.markers.push_back({MarkerShape::Arrow, at, map.ToPixel(at), ux, uy,
                                MarkerRadiusPx(a, o.deviceWidthPx, o.resolutionFactor), a > 0});
+}
+
+// The sampling of one curve or family member.
+struct Steps {
+    Real a = 0;
+    Real b = 0;
+    Real h = 0;
+    int64_t n = 1;
+    int varSlot = 0;
+};
+
+// What the end markers need of a member's first and last samples.
+struct MemberEnds {
+    WorldPoint first{}, last{};
+    bool firstOk = false, lastOk = false;
+    Real m0 = 0, m1 = 0;
+};
+
+// Samples x_k = a + k h for k = 0 .. n (the last one exactly b) into runs
+// or dots of out; returns the key that stopped it, 0 when complete. Kept
+// apart from the rest of the drawing so that the compiler keeps its
+// extended values in registers and the pixel conversion inline.
+int16_t SampleMember(const PlotItem& p, const ItemPrograms& programs, FormulaTranslator& ft, const WorldMap& map,
+                     const CurveOptions& o, const StopPoll& poll, const Steps& st, int32_t member, CurveDrawing& out,
+                     MemberEnds& ends) {
+    CurveRun run;
+    run.member = member;
+    auto endRun = [&] {
+        if (run.world.empty()) return;
+        if (run.world.size() >= 2) out.runs.push_back(std::move(run));
+        run = CurveRun{};
+        run.member = member;
+    };
+    const bool polling = o.pollKeys && poll;
+    for (int64_t k = 0; k <= st.n; ++k) {
+        const Real var = k == st.n ? st.b : st.a + static_cast<Real>(k) * st.h;
+        ft.SetVariable(st.varSlot, var);
+        Sample s = Evaluate(p, programs, ft, var, k == 0);
+        ++out.samples;
+        if (s.ok && !map.Contains(s.point)) s.ok = false;
+        if (k == 0 || k == st.n) {
+            const Real m = Slope(p, programs, ft);
+            (k == 0 ? ends.m0 : ends.m1) = m;
+            (k == 0 ? ends.first : ends.last) = s.point;
+            (k == 0 ? ends.firstOk : ends.lastOk) = s.ok;
+        }
+        if (!s.ok) {
+            endRun();
+        } else if (!o.connectPoints) {
+            out.dots.push_back(map.ToPixel(s.point));
+        } else {
+            // A run holds at most the samples still to come; growing it
+            // step by step copied each run several times over.
+            if (run.world.empty()) {
+                run.world.reserve(static_cast<std::size_t>(st.n - k + 1));
+                run.pixels.reserve(static_cast<std::size_t>(st.n - k + 1));
+            }
+            run.world.push_back(s.point);
+            run.pixels.push_back(map.ToPixel(s.point));
+        }
+        // The stop key between samples.
+        if (polling) {
+            if (const int16_t key = poll()) {
+                endRun();
+                return key;
+            }
+        }
+    }
+    endRun();
+    return 0;
 }
 
 }  // namespace
@@ -161,9 +232,7 @@ CurveDrawing SampleCurve(const PlotItem& p, FormulaTranslator& ft, const WorldMa
 
     const ItemPrograms programs(p);
     out.dotRadius = p.penWidth > 1 ? MarkerRadiusPx(p.penWidth, o.deviceWidthPx, o.resolutionFactor) : 0;
-    WorldPoint first{}, last{};
-    bool firstOk = false, lastOk = false;
-    Real m0 = 0, m1 = 0;
+    MemberEnds ends;
 
     // What follows a completed member: the parametric arrow at its
     // chosen t and the end markers where the curve has a drawable end.
@@ -184,49 +253,14 @@ CurveDrawing SampleCurve(const PlotItem& p, FormulaTranslator& ft, const WorldMa
             }
         }
         if (markers) {
-            if (firstOk) AddEndMarkers(out, map, o, first, p.circleLo, p.arrowLo, -1, -m0);
-            if (lastOk) AddEndMarkers(out, map, o, last, p.circleHi, p.arrowHi, 1, m1);
+            if (ends.firstOk) AddEndMarkers(out, map, o, ends.first, p.circleLo, p.arrowLo, -1, -ends.m0);
+            if (ends.lastOk) AddEndMarkers(out, map, o, ends.last, p.circleHi, p.arrowHi, 1, ends.m1);
         }
     };
 
+    const Steps steps{a, b, h, n, varSlot};
     for (int32_t member = 0; member <= famSteps && !out.stoppedBy; ++member) {
-        CurveRun run;
-        run.member = member;
-        auto endRun = [&] {
-            if (run.world.size() >= 2) out.runs.push_back(std::move(run));
-            run = CurveRun{};
-            run.member = member;
-        };
-        // Sampling: x_k counted from a, the last one exactly b.
-        for (int64_t k = 0; k <= n; ++k) {
-            const Real var = k == n ? b : a + static_cast<Real>(k) * h;
-            ft.SetVariable(varSlot, var);
-            Sample s = Evaluate(p, programs, ft, var, k == 0);
-            ++out.samples;
-            if (s.ok && !map.Contains(s.point)) s.ok = false;
-            if (k == 0 || k == n) {
-                const Real m = Slope(p, programs, ft);
-                (k == 0 ? m0 : m1) = m;
-                (k == 0 ? first : last) = s.point;
-                (k == 0 ? firstOk : lastOk) = s.ok;
-            }
-            if (!s.ok) {
-                endRun();
-            } else if (!o.connectPoints) {
-                out.dots.push_back(map.ToPixel(s.point));
-            } else {
-                run.world.push_back(s.point);
-                run.pixels.push_back(map.ToPixel(s.point));
-            }
-            // The stop key between samples.
-            if (o.pollKeys && poll) {
-                if (const int16_t key = poll()) {
-                    out.stoppedBy = key;
-                    break;
-                }
-            }
-        }
-        endRun();
+        out.stoppedBy = SampleMember(p, programs, ft, map, o, poll, steps, member, out, ends);
         if (out.stoppedBy) break;
         finishMember();
         if (p.isFamily) {

@@ -237,16 +237,22 @@ TEST(Dc, OpaqueTextFillsItsCellWithTheBackgroundColour) {
 
 TEST(Image, SavesAndLoadsPngAndBmp) {
     test::App();
-    Image image(7, 5, kWhite);
-    image.SetPixel(2, 3, Rgb(12, 34, 56));
+    // A PNG of few colours is written with a colour table; one of more
+    // than 256 colours is not. Both must read back as the same pixels.
+    Image few(7, 5, kWhite);
+    few.SetPixel(2, 3, Rgb(12, 34, 56));
+    Image many(40, 20, kWhite);
+    for (int i = 0; i < 800; ++i) many.SetPixel(i % 40, i / 40, Rgb(i % 256, i / 256 * 80, 7));
     auto dir = std::filesystem::temp_directory_path();
-    for (auto [name, format] : {std::pair{"zv_image_test.png", ImageFormat::Png}, std::pair{"zv_image_test.bmp", ImageFormat::Bmp}}) {
-        std::string path = (dir / name).string();
-        ASSERT_TRUE(image.Save(path, format)) << name;
-        Image loaded;
-        ASSERT_TRUE(loaded.Load(path)) << name;
-        EXPECT_TRUE(loaded == image) << name;
-        std::remove(path.c_str());
+    for (const Image* image : {&few, &many}) {
+        for (auto [name, format] : {std::pair{"zv_image_test.png", ImageFormat::Png}, std::pair{"zv_image_test.bmp", ImageFormat::Bmp}}) {
+            std::string path = (dir / name).string();
+            ASSERT_TRUE(image->Save(path, format)) << name;
+            Image loaded;
+            ASSERT_TRUE(loaded.Load(path)) << name;
+            EXPECT_TRUE(loaded == *image) << name << " of " << image->Width() << " pixels wide";
+            std::remove(path.c_str());
+        }
     }
     Image missing;
     EXPECT_FALSE(missing.Load((dir / "zv_no_such_picture.png").string()));
@@ -262,6 +268,35 @@ TEST(Image, CopiesAreIndependent) {
     }
     EXPECT_EQ(a.Pixel(1, 1), kWhite);
     EXPECT_EQ(b.Pixel(1, 1), kRed);
+}
+
+TEST(Image, FillingOrCopyingOverAPictureLeavesItsCopiesAlone) {
+    test::App();
+    Image source(6, 4, kBlue);
+    source.SetPixel(5, 3, kRed);
+    Image filled = source;
+    filled.Fill(kWhite);
+    EXPECT_EQ(filled.Pixel(5, 3), kWhite);
+    EXPECT_EQ(source.Pixel(5, 3), kRed);
+    // A copy of the whole picture, drawn on afterwards: neither side follows the other.
+    Image target(6, 4, kWhite);
+    {
+        DC dc(target);
+        dc.BitBlt(0, 0, 6, 4, source, 0, 0);
+    }
+    EXPECT_TRUE(target == source);
+    {
+        DC dc(target);
+        dc.SetPixel(0, 0, kRed);
+    }
+    EXPECT_EQ(source.Pixel(0, 0), kBlue);
+    {
+        DC dc(source);
+        dc.SetPixel(1, 1, kRed);
+    }
+    EXPECT_EQ(target.Pixel(1, 1), kBlue);
+    target.Fill(kWhite);
+    EXPECT_EQ(source.Pixel(2, 2), kBlue);
 }
 
 TEST(LogFontRecord, PacksToSixtyBytesAndBack) {

@@ -56,6 +56,44 @@ TEST(CurveSampler, SineLandsOnItsPixels) {
     EXPECT_TRUE(peak);
 }
 
+// Every drawn sample lies in the view and lands on the pixel the plain
+// rounding of its exact position gives (halves toward zero, with floorl),
+// and nothing outside the view or undefined is joined: the sampler's inline
+// conversion must not move a single pixel, at any density, also on curves
+// that leave the view and come back.
+TEST(CurveSampler, EverySamplePixelIsThePlainRoundingOfItsPosition) {
+    const auto plain = [](Real u) {
+        const Real m = std::floor(u);
+        return static_cast<int32_t>(u - m > 0.5L ? m + 1 : m);
+    };
+    struct Case {
+        const char* formula;
+        int16_t density;
+        Real yHalf;
+    };
+    const Case cases[] = {{"tan(x)", 1, 5}, {"sin(50x)", 7, 1.3L}, {"1/x", 3, 2}, {"x^3/7-x", -2, 5}, {"sqrt(4-x^2)", 5, 2}};
+    for (const Case& c : cases) {
+        FormulaTranslator ft;
+        const WorldMap map = Map(c.yHalf);
+        PlotItem p = Compiled(ft, 201, {"", c.formula, ""}, -5, 5);
+        p.density = c.density;
+        const CurveDrawing d = SampleCurve(p, ft, map);
+        std::size_t points = 0;
+        for (const CurveRun& run : d.runs) {
+            ASSERT_EQ(run.world.size(), run.pixels.size()) << c.formula;
+            for (std::size_t i = 0; i < run.world.size(); ++i) {
+                const WorldPoint& w = run.world[i];
+                ASSERT_TRUE(map.Contains(w)) << c.formula;
+                EXPECT_EQ(run.pixels[i].x, plain((w.x + 5) * map.ScaleX())) << c.formula << " x=" << static_cast<double>(w.x);
+                EXPECT_EQ(run.pixels[i].y, plain((c.yHalf - w.y) * map.ScaleY())) << c.formula << " x=" << static_cast<double>(w.x);
+                EXPECT_TRUE(run.pixels[i].visible) << c.formula;
+            }
+            points += run.world.size();
+        }
+        EXPECT_GT(points, 20u) << c.formula;
+    }
+}
+
 // No run joins samples from two different branches of tan.
 bool CrossesAPole(const CurveRun& run) {
     auto branch = [](Real x) { return std::floor((x + kPi / 2) / kPi); };

@@ -26,8 +26,9 @@ public:
     const platform::Image& Composite() const { return composite_; }
 
     // Brings the pictures up to date for a width x height client area
-    // (drawBase gets a context on a fresh picture, drawOverlays one on a copy
-    // of the base) and copies the composite into dc.
+    // (drawBase gets a context on the base picture and must cover all of it,
+    // as it holds the previous drawing; drawOverlays gets one on a copy of
+    // the base) and copies the composite into dc.
     void Paint(platform::DC& dc, int width, int height, const Drawer& drawBase, const Drawer& drawOverlays);
 
     // Draws straight into the valid base picture (a new item on top of the
