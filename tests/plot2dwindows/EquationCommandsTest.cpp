@@ -346,6 +346,21 @@ TEST_F(EquationCommands, PointsAreMadeInBothFormsAndLieOnTopOfTheCurves) {
     EXPECT_TRUE(ColourNear(img, m, -2, 1, TableColour(w.Items().Item(line).colour)));
 }
 
+TEST_F(EquationCommands, MarkersScaleWithTheScreenNotWithTheWindow) {
+    // On a 1024-pixel-wide screen a point of size 5 is a disc of radius 5,
+    // even in a window half as wide.
+    TPlot2Win& w = Make();
+    const int p = Add(209, {"0", "0"});
+    w.Items().Item(p).penWidth = 5;
+    w.ItemChanged(p);
+    const platform::Image& img = Picture();
+    const int x = w.Map().PixelX(0).pixel, y = w.Map().PixelY(0).pixel;
+    const platform::ColorRef colour = TableColour(w.Items().Item(p).colour);
+    EXPECT_EQ(img.Pixel(x + 4, y), colour);
+    EXPECT_EQ(img.Pixel(x, y - 4), colour);
+    EXPECT_NE(img.Pixel(x + 7, y), colour);
+}
+
 TEST_F(EquationCommands, ACurveAddedOverAPointLeavesThePointOnTop) {
     TPlot2Win& w = Make();
     script_.OnDialog("EQUA309", [](platform::Dialog& d) {

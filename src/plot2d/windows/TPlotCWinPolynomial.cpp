@@ -148,8 +148,7 @@ platform::Window* TPlotCWin::CoefficientsWindow() const { return coefficients_; 
 
 void TPlotCWin::DrawOverlays(platform::DC& dc) {
     TPlotBWin::DrawOverlays(dc);
-    CurveOptions options;
-    options.deviceWidthPx = ClientSize().width;
+    const CurveOptions options = DrawOptions();
     for (int i = 0; i < Items().Count(); ++i) {
         const PlotItem& item = Items().Item(i);
         // "puntos siempre visibles" shows them outside the editing mode too.

@@ -5,6 +5,7 @@
 
 #include "base/BinaryIO.h"
 #include "layers/FontRoles.h"
+#include "platform/TopLevel.h"
 #include "plot2d/CompileItem.h"
 #include "plot2d/DerivedItems.h"
 #include "plot2d/ItemDrawer.h"
@@ -18,7 +19,9 @@ TPlotWin::TPlotWin(const LaunchValues& launch, WindowKind kind, platform::Window
 
 CurveOptions TPlotWin::DrawOptions() const {
     CurveOptions options;
-    options.deviceWidthPx = ClientSize().width;
+    // Marker sizes scale with the horizontal resolution of the device, which
+    // for a window is the screen's, whatever the window's own size.
+    options.deviceWidthPx = platform::ScreenSize().width;
     options.pollKeys = keyPolling_;
     return options;
 }
