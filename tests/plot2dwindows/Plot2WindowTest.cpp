@@ -798,3 +798,25 @@ TEST_F(Plot2Window, TheStopKeyAlsoEndsANewItemDrawnOverTheBase) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closing a 2D window takes every companion it opened with it: the inventory,
+// a parameter window, the user-function dialog and the dependent window.
+TEST_F(Plot2Window, ClosingTheWindowTakesEveryOpenCompanionWithIt) {
+    TPlot2Win& w = Make();
+    const std::string_view texts[] = {"", "A*sin(x)"};
+    int index = -1;
+    ASSERT_EQ(w.AddFormulaItem(201, texts, index), err::kOk);
+    for (int command : {504, 601, 624, 506, 874}) EXPECT_TRUE(w.Command(command)) << command;
+    ASSERT_NE(w.DependentWindow(), nullptr);
+    w.SetParameter(1, Complex(2));
+    // "no" to saving the changed documents, the dependent one's too.
+    script_.AnswerMessageBox(7);
+    script_.AnswerMessageBox(7);
+    EXPECT_TRUE(w.CloseWindow());
+    win_ = nullptr;
+    platform::Application::Instance()->ProcessEvents();
+}
+
+}  // namespace
