@@ -11,29 +11,26 @@
 #include "plot2d/windows/TPlot2Win.h"
 #include "platform/Application.h"
 #include "platform/TestScript.h"
+#include "support/SettingsHomeTest.h"
 
 namespace {
 
 using namespace zv;
 namespace fs = std::filesystem;
 
-class LaunchPlot2 : public ::testing::Test {
+class LaunchPlot2 : public testsupport::SettingsHomeTest {
 protected:
+    LaunchPlot2() : SettingsHomeTest("zv-launch2-") {}
+
     void SetUp() override {
-        platform::EnsureApplication();
-        home_ = fs::temp_directory_path() /
-                ("zv-launch2-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(home_);
-        fs::create_directories(home_);
-        ::setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
-        script_.SetScreenSize(1024, 768);
+        SettingsHomeTest::SetUp();
         frame_ = new TPlotFrame();
         RegisterWindowKinds(frame_->Launcher());
         ASSERT_TRUE(frame_->Create());
     }
     void TearDown() override {
         if (frame_) frame_->Destroy();
-        fs::remove_all(home_);
+        SettingsHomeTest::TearDown();
     }
 
     std::vector<std::string> Plot2Titles() const {
@@ -43,8 +40,6 @@ protected:
         return titles;
     }
 
-    fs::path home_;
-    platform::TestScript script_;
     TPlotFrame* frame_ = nullptr;
 };
 

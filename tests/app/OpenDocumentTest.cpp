@@ -14,6 +14,7 @@
 #include "base/Cp1252.h"
 #include "platform/Application.h"
 #include "platform/TestScript.h"
+#include "support/SettingsHomeTest.h"
 #include "plot2d/Document.h"
 #include "plot2d/windows/TPlot2Win.h"
 
@@ -22,23 +23,19 @@ namespace {
 using namespace zv;
 namespace fs = std::filesystem;
 
-class OpenDocument : public ::testing::Test {
+class OpenDocument : public testsupport::SettingsHomeTest {
 protected:
+    OpenDocument() : SettingsHomeTest("zv-opendoc-") {}
+
     void SetUp() override {
-        platform::EnsureApplication();
-        home_ = fs::temp_directory_path() /
-                ("zv-opendoc-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(home_);
-        fs::create_directories(home_);
-        ::setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
-        script_.SetScreenSize(1024, 768);
+        SettingsHomeTest::SetUp();
         frame_ = new TPlotFrame();
         RegisterWindowKinds(frame_->Launcher());
         ASSERT_TRUE(frame_->Create());
     }
     void TearDown() override {
         if (frame_) frame_->Destroy();
-        fs::remove_all(home_);
+        SettingsHomeTest::TearDown();
     }
 
     // A 2D document with one explicit curve.
@@ -60,8 +57,6 @@ protected:
         return found;
     }
 
-    fs::path home_;
-    platform::TestScript script_;
     TPlotFrame* frame_ = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/Settings.h"
 #include "platform/TestScript.h"
+#include "support/SettingsHomeTest.h"
 
 namespace {
 
@@ -21,20 +22,13 @@ using namespace zv;
 namespace fs = std::filesystem;
 
 // Each test gets its own settings directory and a 1024 x 768 screen.
-class FrameTest : public ::testing::Test {
+class FrameTest : public testsupport::SettingsHomeTest {
 protected:
-    void SetUp() override {
-        platform::EnsureApplication();
-        home_ = fs::temp_directory_path() /
-                ("zv-frame-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(home_);
-        fs::create_directories(home_);
-        ::setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
-        script_.SetScreenSize(1024, 768);
-    }
+    FrameTest() : SettingsHomeTest("zv-frame-") {}
+
     void TearDown() override {
         if (frame_) frame_->Destroy();
-        fs::remove_all(home_);
+        SettingsHomeTest::TearDown();
     }
 
     std::string IniPath() const { return TPlotFrame::StateFilePath(); }
@@ -72,8 +66,6 @@ protected:
         LaunchRequest request;
     };
 
-    fs::path home_;
-    platform::TestScript script_;
     TPlotFrame* frame_ = nullptr;
     std::vector<Launched> launched_;
 };

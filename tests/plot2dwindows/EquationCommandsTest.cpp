@@ -26,22 +26,9 @@ namespace {
 using namespace zv;
 namespace fs = std::filesystem;
 
-class EquationCommands : public p2test::WindowTest {
+class EquationCommands : public p2test::OneWindowTest {
 protected:
-    EquationCommands() : WindowTest("zv-equa-") {}
-
-    void SetUp() override {
-        WindowTest::SetUp();
-    }
-    void TearDown() override {
-        if (win_) win_->Destroy();
-        WindowTest::TearDown();
-    }
-
-    TPlot2Win& Make(bool useDefaults = false) {
-        win_ = NewWindow(useDefaults);
-        return *win_;
-    }
+    EquationCommands() : OneWindowTest("zv-equa-") {}
 
     int Add(int16_t kind, std::vector<std::string_view> texts) {
         int index = -1;
@@ -68,7 +55,6 @@ protected:
         return texts;
     }
 
-    TPlot2Win* win_ = nullptr;
 };
 
 platform::ColorRef TableColour(int index) {

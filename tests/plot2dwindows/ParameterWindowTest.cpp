@@ -37,9 +37,6 @@ class ParameterWindow : public p2test::WindowTest {
 protected:
     ParameterWindow() : WindowTest("zv-param-") {}
 
-    void SetUp() override {
-        WindowTest::SetUp();
-    }
     void TearDown() override {
         if (win_) win_->Destroy();
         platform::Application::Instance()->ProcessEvents();

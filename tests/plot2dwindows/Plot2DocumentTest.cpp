@@ -58,9 +58,6 @@ class Plot2Document : public p2test::WindowTest {
 protected:
     Plot2Document() : WindowTest("zv-plot2doc-") {}
 
-    void SetUp() override {
-        WindowTest::SetUp();
-    }
     void TearDown() override {
         for (TPlot2Win* w : windows_) w->Destroy();
         WindowTest::TearDown();

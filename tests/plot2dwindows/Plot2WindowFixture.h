@@ -1,6 +1,6 @@
 #pragma once
-// What the 2D window tests share: each test gets its own settings directory
-// in a temporary place and a 1024 x 768 screen, and makes shown 2D windows.
+// What the 2D window tests share: their own settings directory and screen,
+// and shown 2D windows.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,26 +13,15 @@
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/TestScript.h"
+#include "support/SettingsHomeTest.h"
 #include "plot2d/windows/TPlot2Win.h"
 #include "resources/Resources.h"
 
 namespace zv::p2test {
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public testsupport::SettingsHomeTest {
 protected:
-    // `prefix` names the settings directories of one test suite.
-    explicit WindowTest(std::string prefix) : prefix_(std::move(prefix)) {}
-
-    void SetUp() override {
-        platform::EnsureApplication();
-        home_ = std::filesystem::temp_directory_path() /
-                (prefix_ + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(home_);
-        std::filesystem::create_directories(home_);
-        ::setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
-        script_.SetScreenSize(1024, 768);
-    }
-    void TearDown() override { std::filesystem::remove_all(home_); }
+    using SettingsHomeTest::SettingsHomeTest;
 
     // A shown 2D window of that size that reads no defaults file unless asked;
     // the test destroys it.
@@ -56,12 +45,25 @@ protected:
     }
 
     static std::string Message(ErrorCode code) { return res::String(ErrorStringNumber(code)); }
+};
 
-    std::filesystem::path home_;
-    platform::TestScript script_;
+// A test around one 2D window, made by Make() and destroyed at the end
+// unless the test closed it (and set win_ to null).
+class OneWindowTest : public WindowTest {
+protected:
+    using WindowTest::WindowTest;
 
-private:
-    std::string prefix_;
+    void TearDown() override {
+        if (win_) win_->Destroy();
+        WindowTest::TearDown();
+    }
+
+    TPlot2Win& Make(bool useDefaults = false) {
+        win_ = NewWindow(useDefaults);
+        return *win_;
+    }
+
+    TPlot2Win* win_ = nullptr;
 };
 
 }  // namespace zv::p2test

@@ -28,22 +28,9 @@ constexpr platform::ColorRef kAxisColour = platform::Rgb(0, 0, 0);
 
 // Each test gets its own settings directory, a 1024 x 768 screen and a 2D
 // window that reads no defaults file.
-class Plot2Window : public p2test::WindowTest {
+class Plot2Window : public p2test::OneWindowTest {
 protected:
-    Plot2Window() : WindowTest("zv-plot2-") {}
-
-    void SetUp() override {
-        WindowTest::SetUp();
-    }
-    void TearDown() override {
-        if (win_) win_->Destroy();
-        WindowTest::TearDown();
-    }
-
-    TPlot2Win& Make(bool useDefaults = false) {
-        win_ = NewWindow(useDefaults);
-        return *win_;
-    }
+    Plot2Window() : OneWindowTest("zv-plot2-") {}
 
     // What the client area shows after a paint.
     const platform::Image& Picture() {
@@ -60,7 +47,6 @@ protected:
 
     static platform::ColorRef GridColour() { return ColourTable::BuiltIn()[21]; }
 
-    TPlot2Win* win_ = nullptr;
 };
 
 // The check mark a menu item shows once the menu was refreshed.

@@ -1,0 +1,38 @@
+#pragma once
+// A window test's own world: the application, a settings directory of its
+// own in a temporary place (removed afterwards) and a 1024 x 768 screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/TestScript.h"
+
+namespace zv::testsupport {
+
+class SettingsHomeTest : public ::testing::Test {
+protected:
+    // `prefix` names the settings directories of one test suite.
+    explicit SettingsHomeTest(std::string prefix) : prefix_(std::move(prefix)) {}
+
+    void SetUp() override {
+        platform::EnsureApplication();
+        home_ = std::filesystem::temp_directory_path() /
+                (prefix_ + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(home_);
+        std::filesystem::create_directories(home_);
+        ::setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
+        script_.SetScreenSize(1024, 768);
+    }
+    void TearDown() override { std::filesystem::remove_all(home_); }
+
+    std::filesystem::path home_;
+    platform::TestScript script_;
+
+private:
+    std::string prefix_;
+};
+
+}  // namespace zv::testsupport
