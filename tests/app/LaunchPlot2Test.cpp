@@ -11,36 +11,23 @@
 #include "plot2d/windows/TPlot2Win.h"
 #include "platform/Application.h"
 #include "platform/TestScript.h"
-#include "support/SettingsHomeTest.h"
+#include "FrameWithKindsTest.h"
 
 namespace {
 
 using namespace zv;
 namespace fs = std::filesystem;
 
-class LaunchPlot2 : public testsupport::SettingsHomeTest {
+class LaunchPlot2 : public testsupport::FrameWithKindsTest {
 protected:
-    LaunchPlot2() : SettingsHomeTest("zv-launch2-") {}
-
-    void SetUp() override {
-        SettingsHomeTest::SetUp();
-        frame_ = new TPlotFrame();
-        RegisterWindowKinds(frame_->Launcher());
-        ASSERT_TRUE(frame_->Create());
-    }
-    void TearDown() override {
-        if (frame_) frame_->Destroy();
-        SettingsHomeTest::TearDown();
-    }
+    LaunchPlot2() : FrameWithKindsTest("zv-launch2-") {}
 
     std::vector<std::string> Plot2Titles() const {
         std::vector<std::string> titles;
-        for (platform::Window* w : frame_->OwnedWindows())
-            if (dynamic_cast<TPlot2Win*>(w)) titles.push_back(Cp1252ToUtf8(w->Caption()));
+        for (TPlot2Win* w : Plot2Windows()) titles.push_back(Cp1252ToUtf8(w->Caption()));
         return titles;
     }
 
-    TPlotFrame* frame_ = nullptr;
 };
 
 TEST_F(LaunchPlot2, F2OpensNumberedPlaneWindows) {

@@ -14,7 +14,7 @@
 #include "base/Cp1252.h"
 #include "platform/Application.h"
 #include "platform/TestScript.h"
-#include "support/SettingsHomeTest.h"
+#include "FrameWithKindsTest.h"
 #include "plot2d/Document.h"
 #include "plot2d/windows/TPlot2Win.h"
 
@@ -23,20 +23,9 @@ namespace {
 using namespace zv;
 namespace fs = std::filesystem;
 
-class OpenDocument : public testsupport::SettingsHomeTest {
+class OpenDocument : public testsupport::FrameWithKindsTest {
 protected:
-    OpenDocument() : SettingsHomeTest("zv-opendoc-") {}
-
-    void SetUp() override {
-        SettingsHomeTest::SetUp();
-        frame_ = new TPlotFrame();
-        RegisterWindowKinds(frame_->Launcher());
-        ASSERT_TRUE(frame_->Create());
-    }
-    void TearDown() override {
-        if (frame_) frame_->Destroy();
-        SettingsHomeTest::TearDown();
-    }
+    OpenDocument() : FrameWithKindsTest("zv-opendoc-") {}
 
     // A 2D document with one explicit curve.
     fs::path Curve(const std::string& name) {
@@ -50,14 +39,7 @@ protected:
         return path;
     }
 
-    std::vector<TPlot2Win*> Plot2Windows() const {
-        std::vector<TPlot2Win*> found;
-        for (platform::Window* w : frame_->OwnedWindows())
-            if (auto* p = dynamic_cast<TPlot2Win*>(w)) found.push_back(p);
-        return found;
-    }
 
-    TPlotFrame* frame_ = nullptr;
 };
 
 struct Arrival {
