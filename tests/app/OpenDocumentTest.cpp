@@ -39,7 +39,6 @@ protected:
         return path;
     }
 
-
 };
 
 struct Arrival {

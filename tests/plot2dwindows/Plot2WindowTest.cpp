@@ -483,7 +483,6 @@ TEST_F(Plot2Window, TheCentreOnlyViewDialogHidesTheCorners) {
     EXPECT_FALSE(w.Map().View().cornersMode);
 }
 
-
 // True when a pixel of the colour lies within `radius` pixels of the world point.
 bool ColourNear(const platform::Image& img, const WorldMap& map, Real x, Real y, platform::ColorRef colour,
                 int radius = 2) {
