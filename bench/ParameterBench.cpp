@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "TenCurvesWindow.h"
 #include "layers/windows/LaunchValues.h"
 #include "platform/Application.h"
 #include "plot2d/ItemKind.h"
@@ -17,24 +18,7 @@ const char* const kFormulas[] = {"A*sin(x)",     "cos(2x)",      "x^2/10",   "ta
                                  "ln(abs(x)+1)", "sqrt(abs(x))", "x^3/50-x", "sin(x)/x", "atan(x)"};
 
 zv::TPlot2Win& Window() {
-    static zv::TPlot2Win* win = [] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        zv::platform::EnsureApplication();
-        zv::LaunchValues launch;
-        launch.title = "bench";
-        auto* w = new zv::TPlot2Win(launch);
-        if (!w->Create()) std::abort();
-        w->MoveWindow(0, 0, 1000, 700);
-        w->Show();
-        for (const char* f : kFormulas) {
-            const std::string_view texts[] = {"", f};
-            int index = -1;
-            if (w->AddFormulaItem(zv::KindCode(zv::ItemKind::Explicit), texts, index)) std::abort();
-        }
-        w->Invalidate();
-        w->UpdateWindow();
-        return w;
-    }();
+    static zv::TPlot2Win* win = zv::bench::MakeTenCurvesWindow(kFormulas);
     return *win;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "TenCurvesWindow.h"
 #include "app/WindowKinds.h"
 #include "plot2d/windows/ItemPainter.h"
 #include "plot2d/windows/TPlot2Win.h"
@@ -19,36 +20,14 @@
 
 namespace {
 
-constexpr int kWidth = 1000;
-constexpr int kHeight = 700;
+using zv::bench::kHeight;
+using zv::bench::kWidth;
 
 const char* const kFormulas[] = {"sin(x)",      "cos(2x)",      "x^2/10",      "tan(x)",   "exp(-x^2)",
                                  "ln(abs(x)+1)", "sqrt(abs(x))", "x^3/50-x", "sin(x)/x", "atan(x)"};
 
-// One window for the whole run: making a window is not what is measured.
 zv::TPlot2Win& Window() {
-    static zv::TPlot2Win* win = [] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        zv::platform::EnsureApplication();
-        zv::LaunchValues launch;
-        launch.title = "bench";
-        auto* w = new zv::TPlot2Win(launch);
-        if (!w->Create()) std::abort();
-        w->MoveWindow(0, 0, kWidth, kHeight);
-        const zv::platform::Size first = w->ClientSize();
-        w->MoveWindow(0, 0, 2 * kWidth - first.width, 2 * kHeight - first.height);
-        w->Show();
-        const zv::platform::Size client = w->ClientSize();
-        if (client.width != kWidth || client.height != kHeight) std::abort();
-        for (const char* f : kFormulas) {
-            const std::string_view texts[] = {"", f};
-            int index = -1;
-            if (w->AddFormulaItem(zv::KindCode(zv::ItemKind::Explicit), texts, index)) std::abort();
-        }
-        w->Invalidate();
-        w->UpdateWindow();
-        return w;
-    }();
+    static zv::TPlot2Win* win = zv::bench::MakeTenCurvesWindow(kFormulas);
     return *win;
 }
 

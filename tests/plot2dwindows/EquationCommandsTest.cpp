@@ -24,6 +24,8 @@
 namespace {
 
 using namespace zv;
+using p2test::ColourNear;
+using p2test::TableColour;
 namespace fs = std::filesystem;
 
 class EquationCommands : public p2test::OneWindowTest {
@@ -57,22 +59,6 @@ protected:
 
 };
 
-platform::ColorRef TableColour(int index) {
-    return static_cast<platform::ColorRef>(ColourTable::BuiltIn()[static_cast<std::size_t>(index)]);
-}
-
-bool ColourNear(const platform::Image& img, const WorldMap& map, Real x, Real y, platform::ColorRef colour,
-                int radius = 2) {
-    const int cx = map.PixelX(x).pixel;
-    const int cy = map.PixelY(y).pixel;
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const int px = cx + dx, py = cy + dy;
-            if (px >= 0 && py >= 0 && px < img.Width() && py < img.Height() && img.Pixel(px, py) == colour)
-                return true;
-        }
-    return false;
-}
 
 // ---- editing an item ----
 

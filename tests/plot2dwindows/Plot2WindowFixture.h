@@ -9,6 +9,8 @@
 
 #include "base/ErrorCodes.h"
 #include "dialogs/ErrorText.h"
+#include "layers/ColourTable.h"
+#include "layers/WorldMap.h"
 #include "layers/windows/LaunchValues.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
@@ -18,6 +20,25 @@
 #include "resources/Resources.h"
 
 namespace zv::p2test {
+
+// The colour of an index of the built-in colour table, as pixels show it.
+inline platform::ColorRef TableColour(int index) {
+    return static_cast<platform::ColorRef>(ColourTable::BuiltIn()[static_cast<std::size_t>(index)]);
+}
+
+// True when a pixel of the colour lies within `radius` pixels of the world point.
+inline bool ColourNear(const platform::Image& img, const WorldMap& map, Real x, Real y, platform::ColorRef colour,
+                       int radius = 2) {
+    const int cx = map.PixelX(x).pixel;
+    const int cy = map.PixelY(y).pixel;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const int px = cx + dx, py = cy + dy;
+            if (px >= 0 && py >= 0 && px < img.Width() && py < img.Height() && img.Pixel(px, py) == colour)
+                return true;
+        }
+    return false;
+}
 
 class WindowTest : public testsupport::SettingsHomeTest {
 protected:

@@ -22,6 +22,7 @@
 namespace {
 
 using namespace zv;
+using p2test::ColourNear;
 namespace fs = std::filesystem;
 
 constexpr platform::ColorRef kAxisColour = platform::Rgb(0, 0, 0);
@@ -481,20 +482,6 @@ TEST_F(Plot2Window, TheCentreOnlyViewDialogHidesTheCorners) {
     EXPECT_EQ(w.Map().View().centreX, 1);
     EXPECT_EQ(w.Map().View().halfWidth, 2);
     EXPECT_FALSE(w.Map().View().cornersMode);
-}
-
-// True when a pixel of the colour lies within `radius` pixels of the world point.
-bool ColourNear(const platform::Image& img, const WorldMap& map, Real x, Real y, platform::ColorRef colour,
-                int radius = 2) {
-    const int cx = map.PixelX(x).pixel;
-    const int cy = map.PixelY(y).pixel;
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const int px = cx + dx, py = cy + dy;
-            if (px >= 0 && py >= 0 && px < img.Width() && py < img.Height() && img.Pixel(px, py) == colour)
-                return true;
-        }
-    return false;
 }
 
 platform::ColorRef ItemColour(const TPlot2Win& w, int index) {
