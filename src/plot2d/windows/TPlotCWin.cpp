@@ -71,8 +71,7 @@ ErrorCode TPlotCWin::AddFormulaItem(int16_t kind, std::span<const std::string_vi
         return e;
     }
     Items().ConfirmCreated();
-    AppendItemLabel(index);
-    DrawItemInPlace(index);
+    DrawNewItem(index);
     return err::kOk;
 }
 
@@ -204,24 +203,8 @@ void TPlotCWin::UpdateSegmentEndMarkers(int segment) {
 
 void TPlotCWin::ItemCreated(int index) {
     Items().ConfirmCreated();
-    AppendItemLabel(index);
     MarkChanged();
-    DrawItemInPlace(index);
-}
-
-void TPlotCWin::DrawItemInPlace(int index) {
-    auto onTop = [](const PlotItem& p) {
-        return p.visible && (p.kind == zv::KindCode(ItemKind::Point) || p.kind == zv::KindCode(ItemKind::NumberList));
-    };
-    const bool coversPoints = !onTop(Items().Item(index)) && [&] {
-        for (int i = 0; i < Items().Count(); ++i)
-            if (i != index && onTop(Items().Item(i))) return true;
-        return false;
-    }();
-    if (coversPoints)
-        InvalidateBase();
-    else
-        DrawNewItem(index);
+    DrawNewItem(index);
 }
 
 bool TPlotCWin::EditItem(int index) {
@@ -255,7 +238,7 @@ void TPlotCWin::ApplyItemChanges(int index, int changes) {
     if (changes & (kChangedFormulas | kChangedGeometry))
         InvalidateBase();
     else
-        DrawItemInPlace(index);
+        DrawNewItem(index);
 }
 
 bool TPlotCWin::Editing() const { return dialogOpen_ || polynomial_ >= 0; }

@@ -81,9 +81,6 @@ private:
     // What an OK in an equation dialog leaves to the window.
     void TakeWindowDefaults(const EquationOutcome& outcome);
     void ApplyItemChanges(int index, int changes);
-    // Draws a new or restyled item over the picture, unless points lie under
-    // where it goes: points stay on top, so everything is drawn again then.
-    void DrawItemInPlace(int index);
     // A confirmed new item: next colour, its label, drawn, document changed.
     void ItemCreated(int index);
     // "puntos" on a segment: its end markers appear or follow its ends.

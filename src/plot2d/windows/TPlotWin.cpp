@@ -42,9 +42,26 @@ StopPoll TPlotWin::KeyPoll() {
     };
 }
 
+bool TPlotWin::WouldCoverPoints(int index) const {
+    auto onTop = [](const PlotItem& p) {
+        return p.visible && (p.kind == zv::KindCode(ItemKind::Point) || p.kind == zv::KindCode(ItemKind::NumberList));
+    };
+    if (onTop(items_.Item(index))) return false;
+    for (int i = 0; i < items_.Count(); ++i)
+        if (i != index && onTop(items_.Item(i))) return true;
+    return false;
+}
+
 void TPlotWin::DrawNewItem(int index) {
     // Every item has its label, whoever made the item.
     AppendItemLabel(index);
+    // Points stay on top: an item drawn over them means drawing everything again.
+    if (WouldCoverPoints(index)) {
+        InvalidateBase();
+        Invalidate();
+        ItemListChanged();
+        return;
+    }
     const bool drawn = DrawIntoBase([this, index](platform::DC& dc) {
         const CurveDrawing drawing = DrawPlotItem(items_.Item(index), Translator(), Map(), DrawOptions(), KeyPoll());
         lastStop_ = drawing.stoppedBy;

@@ -53,8 +53,10 @@ protected:
     void DrawOverlays(platform::DC& dc) override;
     void ViewChanged() override;
 
-    // A new or restyled item goes over the base picture without redrawing the others.
+    // A new or restyled item goes over the base picture without redrawing the
+    // others, unless it would cover points: then everything is drawn again.
     void DrawNewItem(int index);
+    bool WouldCoverPoints(int index) const;
 
     // What the curve drawer needs of this window now.
     CurveOptions DrawOptions() const;
