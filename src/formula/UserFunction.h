@@ -2,6 +2,7 @@
 // A function of x (or of x and y) that the user defines for a window; calls
 // of it are expanded textually before keywords are read.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zv {
@@ -14,5 +15,13 @@ struct UserFunction {
 
 // In definition order; expansion walks it from the last to the first.
 using UserFunctionList = std::vector<UserFunction>;
+
+// Names and definitions are kept upper case; only a..z change.
+inline std::string UpperAscii(std::string_view s) {
+    std::string u(s);
+    for (char& c : u)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return u;
+}
 
 }  // namespace zv

@@ -3,17 +3,6 @@
 
 namespace zv {
 
-namespace {
-
-std::string Upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return u;
-}
-
-}  // namespace
-
 std::vector<std::string> FunctionListLines(const UserFunctionList& functions) {
     std::vector<std::string> lines;
     lines.reserve(functions.size());
@@ -36,8 +25,8 @@ ErrorCode SelectedFunction(const UserFunctionList& functions, int selection, int
 
 FuncDialogResult FuncDialogEnter(FormulaTranslator& ft, FuncDialogState& state) {
     FuncDialogResult r;
-    const std::string name = Upper(state.name);
-    const std::string formula = Upper(state.ofXOnly ? state.formulaX : state.formulaXY);
+    const std::string name = UpperAscii(state.name);
+    const std::string formula = UpperAscii(state.ofXOnly ? state.formulaX : state.formulaXY);
     r.code = ft.AddUserFunction(name, formula, state.ofXOnly, true, state.marked, &r.warning);
     if (r.code != err::kOk) {
         r.warning = err::kOk;

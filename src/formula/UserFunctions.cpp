@@ -115,17 +115,8 @@ ErrorCode ExpandUserFunctions(std::string& text, const UserFunctionList& functio
 
 }  // namespace parse
 
-namespace {
-std::string Upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return u;
-}
-}  // namespace
-
 bool FormulaTranslator::NameInUse(std::string_view name, int leaveOut) const {
-    const std::string upper = Upper(name);
+    const std::string upper = UpperAscii(name);
     if (kw::IsKeywordName(upper)) return true;
     for (std::size_t i = 0; i < userFunctions_.size(); ++i)
         if (static_cast<int>(i) != leaveOut && userFunctions_[i].name == upper) return true;
@@ -135,8 +126,8 @@ bool FormulaTranslator::NameInUse(std::string_view name, int leaveOut) const {
 ErrorCode FormulaTranslator::AddUserFunction(std::string_view name, std::string_view formula, bool ofXOnly, bool warn,
                                              int editing, ErrorCode* warning) {
     if (warning) *warning = err::kOk;
-    const std::string n = Upper(name);
-    const std::string f = Upper(formula);
+    const std::string n = UpperAscii(name);
+    const std::string f = UpperAscii(formula);
     if (n.empty()) return 1000 + err::kFaltanDatos;
     if (n.size() > 9) return 1000 + err::kDemasiado;
     for (char c : n)
