@@ -9,7 +9,7 @@
 #include "TenCurvesWindow.h"
 #include "layers/windows/LaunchValues.h"
 #include "platform/Application.h"
-#include "plot2d/ItemKind.h"
+#include "plot/ItemKind.h"
 #include "plot2d/windows/TPlot2Win.h"
 
 namespace {

@@ -10,13 +10,13 @@
 
 #include "TenCurvesWindow.h"
 #include "app/WindowKinds.h"
-#include "plot2d/windows/ItemPainter.h"
+#include "plot/windows/ItemPainter.h"
 #include "plot2d/windows/TPlot2Win.h"
 #include "platform/Application.h"
 #include "platform/DC.h"
 #include "platform/Image.h"
-#include "plot2d/ItemDrawer.h"
-#include "plot2d/ItemKind.h"
+#include "plot2d/PlaneDrawers.h"
+#include "plot/ItemKind.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::vector<zv::CurveDrawing> SampledDrawings() {
     options.deviceWidthPx = w.ClientSize().width;
     std::vector<zv::CurveDrawing> out;
     for (int i = 0; i < w.Items().Count(); ++i)
-        out.push_back(zv::DrawPlotItem(w.Items().Item(i), w.Translator(), w.Map(), options));
+        out.push_back(zv::DrawPlaneItem(w.Items().Item(i), w.Translator(), w.Map(), options));
     return out;
 }
 

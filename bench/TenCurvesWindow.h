@@ -8,7 +8,7 @@
 
 #include "layers/windows/LaunchValues.h"
 #include "platform/Application.h"
-#include "plot2d/ItemKind.h"
+#include "plot/ItemKind.h"
 #include "plot2d/windows/TPlot2Win.h"
 
 namespace zv::bench {

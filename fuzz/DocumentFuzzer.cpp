@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "formula/FormulaTranslator.h"
-#include "plot2d/Document.h"
-#include "plot2d/DocumentContents.h"
+#include "plot/Document.h"
+#include "plot/DocumentContents.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "base/Cp1252.h"
 #include "cli/Commands.h"
 #include "cli/ErrorMessage.h"
-#include "plot2d/Document.h"
+#include "plot/Document.h"
 
 namespace zv::cli {
 

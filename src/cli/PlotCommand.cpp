@@ -14,7 +14,7 @@
 #include "plot2d/windows/TPlot2Win.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
-#include "plot2d/ItemKind.h"
+#include "plot/ItemKind.h"
 #endif
 
 namespace zv::cli {

@@ -11,7 +11,7 @@
 #include "cli/Commands.h"
 #include "cli/ErrorMessage.h"
 #include "cli/ImageOptions.h"
-#include "plot2d/Document.h"
+#include "plot/Document.h"
 
 #ifdef ZV_CLI_PLOT
 #include "layers/windows/LaunchValues.h"

@@ -9,7 +9,7 @@
 #include "layers/NumberFormat.h"
 #include "layers/WorldMap.h"
 #include "plot2d/FamilyWeb.h"
-#include "plot2d/PlotItem.h"
+#include "plot/PlotItem.h"
 
 namespace zv {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "plot2d/CompileItem.h"
+#include "plot/CompileItem.h"
 
 namespace zv {
 namespace {

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "plot2d/CompileItem.h"
-#include "plot2d/ItemKind.h"
+#include "plot/CompileItem.h"
+#include "plot/ItemKind.h"
 #include "plot2d/MarkerSuffix.h"
 
 namespace zv {

@@ -15,7 +15,7 @@
 #include "base/Real.h"
 #include "formula/FormulaTranslator.h"
 #include "layers/NumberFormat.h"
-#include "plot2d/PlotItem.h"
+#include "plot/PlotItem.h"
 
 namespace zv {
 

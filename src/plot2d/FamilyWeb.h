@@ -7,7 +7,7 @@
 
 #include "base/ErrorCodes.h"
 #include "formula/FormulaTranslator.h"
-#include "plot2d/PlotItem.h"
+#include "plot/PlotItem.h"
 
 namespace zv {
 

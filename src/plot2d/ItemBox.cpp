@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "plot2d/CompileItem.h"
+#include "plot/CompileItem.h"
 
 namespace zv {
 namespace {

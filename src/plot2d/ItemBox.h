@@ -3,7 +3,7 @@
 // follow the view for items drawn over the whole window width.
 #include "formula/FormulaTranslator.h"
 #include "layers/ViewFit.h"
-#include "plot2d/ItemArray.h"
+#include "plot/ItemArray.h"
 
 namespace zv {
 

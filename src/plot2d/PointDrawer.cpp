@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "plot2d/CompileItem.h"
-#include "plot2d/ItemKind.h"
+#include "plot/CompileItem.h"
+#include "plot/ItemKind.h"
 
 namespace zv {
 namespace {
@@ -65,7 +65,7 @@ CurvePen LinePen(const PlotItem& p, const CurveOptions& o, bool dotted) {
 
 }  // namespace
 
-CurveDrawing DrawPointItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& map, const CurveOptions& o) {
+CurveDrawing DrawPointItem(const PlotItem& p, FormulaTranslator& ft, const WorldMap& map, const CurveOptions& o) {
     CurveDrawing out;
     out.pen = LinePen(p, o, p.flag60 != 0);
     out.webPen = LinePen(p, o, p.option51 != 0);
@@ -89,7 +89,7 @@ CurveDrawing DrawPointItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& m
     return out;
 }
 
-CurveDrawing DrawNumberListItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& map, const CurveOptions& o) {
+CurveDrawing DrawNumberListItem(const PlotItem& p, FormulaTranslator& ft, const WorldMap& map, const CurveOptions& o) {
     CurveDrawing out;
     out.pen = ItemPen(p, o);
     if (!op::IsLetter(static_cast<op::Code>(p.letter38))) return out;

@@ -12,13 +12,13 @@ namespace zv {
 // a polar point goes into the second stroke set (webPen / web), which the
 // painter draws with a pen of its own, so the two can differ in style. A
 // point whose coordinates are undefined draws nothing.
-CurveDrawing DrawPointItem(PlotItem& item, FormulaTranslator& ft, const WorldMap& map,
+CurveDrawing DrawPointItem(const PlotItem& item, FormulaTranslator& ft, const WorldMap& map,
                            const CurveOptions& options = {});
 
 // One disc per stored number of the list within [offset 311, offset 321],
 // the number assigned to the list's letter (offset 38) and the point taken
 // from the copied x and y trees. The letter's slot is restored afterwards.
-CurveDrawing DrawNumberListItem(PlotItem& item, FormulaTranslator& ft, const WorldMap& map,
+CurveDrawing DrawNumberListItem(const PlotItem& item, FormulaTranslator& ft, const WorldMap& map,
                                 const CurveOptions& options = {});
 
 // The defining points of an interpolating polynomial, as filled discs of

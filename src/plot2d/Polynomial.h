@@ -3,7 +3,8 @@
 // through their defining points (two to nine), edited with the mouse.
 #include "base/ErrorCodes.h"
 #include "layers/WorldMap.h"
-#include "plot2d/ItemArray.h"
+#include "plot/ItemArray.h"
+#include "plot/PolynomialFit.h"
 
 namespace zv {
 
@@ -13,10 +14,6 @@ inline constexpr int kMinPolynomialPoints = 2;
 // view, with the next serial number and point size 2, and fits it.
 ErrorCode AddPolynomialItem(ItemArray& items, const ViewRect& view, int& index);
 
-// The coefficients (into item.reals, lowest power first) of the polynomial
-// of degree offset 32 through the first degree + 1 points. False, with the
-// coefficients unchanged, when two points share an x.
-bool FitPolynomial(PlotItem& item);
 
 // The defining point within 4 pixels in x and in y of the pixel, or -1.
 int FindPolynomialPoint(const PlotItem& item, const WorldMap& map, Real px, Real py);

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "plot2d/CompileItem.h"
-#include "plot2d/ItemKind.h"
+#include "plot/CompileItem.h"
+#include "plot/ItemKind.h"
 
 namespace zv {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "base/ErrorCodes.h"
 #include "formula/FormulaTranslator.h"
-#include "plot2d/ItemArray.h"
+#include "plot/ItemArray.h"
 
 namespace zv {
 

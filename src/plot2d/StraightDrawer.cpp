@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "layers/SegmentClip.h"
-#include "plot2d/CompileItem.h"
+#include "plot/CompileItem.h"
 
 namespace zv {
 namespace {
@@ -39,32 +40,33 @@ void StoreBox(PlotItem& p, WorldPoint a, WorldPoint b) {
     p.upper2 = std::max(a.y, b.y);
 }
 
-}  // namespace
-
-CurveDrawing DrawSegmentItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& map, const CurveOptions& o) {
-    CurveDrawing out;
-    out.pen = ItemPen(p, o);
+// The segment's ends in the plane; false when one is undefined.
+bool SegmentEnds(const PlotItem& p, FormulaTranslator& ft, WorldPoint& a, WorldPoint& b) {
     Real v[4];
     for (int i = 0; i < 4; ++i)
-        if (!Value(ft, p.trees[i], v[i])) return out;
-    WorldPoint a{v[0], v[1]}, b{v[2], v[3]};
+        if (!Value(ft, p.trees[i], v[i])) return false;
+    a = {v[0], v[1]};
+    b = {v[2], v[3]};
     if (p.flag58) {
         a = {v[0] * std::cos(v[1]), v[0] * std::sin(v[1])};
         b = {v[2] * std::cos(v[3]), v[2] * std::sin(v[3])};
     }
-    StoreBox(p, a, b);
-    p.flag60 = std::fabs(a.x - b.x) > kEps ? 1 : 0;
-    WorldPoint ca = a, cb = b;
-    if (map.ClipForDrawing(ca, cb)) AddPiece(out, map, ca, cb, 0);
-    const int32_t len = (p.arrowSizeLess10 + 10) * (o.resolutionFactor > 1 ? o.resolutionFactor : 1);
-    if (p.kindValue32 & 1) AddArrow(out, map, a, b, len);
-    if (p.kindValue32 & 2) AddArrow(out, map, b, a, len);
-    return out;
+    return true;
 }
 
-CurveDrawing DrawLineItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& map, const CurveOptions& o) {
-    CurveDrawing out;
-    out.pen = ItemPen(p, o);
+struct LinePiece {
+    WorldPoint from, to;
+    int32_t member = 0;
+};
+
+struct LineLayout {
+    std::vector<LinePiece> pieces;  // the drawn pieces, clipped to the view shrunk by a pixel
+    int lastBNonZero = -1;          // whether b was not 0 for the last member with a value; -1 none
+};
+
+// Every family member's line clipped to the view. The family letter's slot is restored.
+LineLayout LayLine(const PlotItem& p, FormulaTranslator& ft, const WorldMap& map) {
+    LineLayout out;
     const ViewRect& v = map.View();
     const Real r = std::fabs(v.xMin) + std::fabs(v.xMax) + std::fabs(v.yMin) + std::fabs(v.yMax);
     const int famSlot = (p.familyParameter >= 1 && p.familyParameter <= 17) ? p.familyParameter : 1;  // A..Q
@@ -72,7 +74,6 @@ CurveDrawing DrawLineItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& ma
     const int32_t steps = p.isFamily ? std::abs(p.familySteps) : 0;
     const Real growth = steps > 0 ? (p.familyMax - p.familyMin) / steps : 0;
     if (p.isFamily) ft.SetVariable(famSlot, p.familyMin);
-    p.flag55 = 0;
     for (int32_t member = 0; member <= steps; ++member) {
         Real a = 0, b = 0, c = 0;
         if (Value(ft, p.trees[0], a) && Value(ft, p.trees[1], b) && Value(ft, p.trees[2], c)) {
@@ -87,18 +88,52 @@ CurveDrawing DrawLineItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& ma
             } else {
                 any = false;
             }
-            p.flag60 = std::fabs(b) > kEps ? 1 : 0;
-            if (any && ClipSegment(e1, e2, map.InnerRect(), false)) {
-                AddPiece(out, map, e1, e2, member);
-                p.values3D[2] = e1.x, p.values3D[3] = e1.y;
-                p.values3D[4] = e2.x, p.circleLo = e2.y;
-                StoreBox(p, e1, e2);
-                p.flag55 = 1;
-            }
+            out.lastBNonZero = std::fabs(b) > kEps ? 1 : 0;
+            if (any && ClipSegment(e1, e2, map.InnerRect(), false)) out.pieces.push_back({e1, e2, member});
         }
         if (p.isFamily) ft.AddToVariable(famSlot, growth);
     }
     ft.Store().slots[famSlot] = saved;
+    return out;
+}
+
+}  // namespace
+
+void LayoutSegmentItem(PlotItem& p, FormulaTranslator& ft) {
+    WorldPoint a, b;
+    if (!SegmentEnds(p, ft, a, b)) return;
+    StoreBox(p, a, b);
+    p.flag60 = std::fabs(a.x - b.x) > kEps ? 1 : 0;
+}
+
+CurveDrawing DrawSegmentItem(const PlotItem& p, FormulaTranslator& ft, const WorldMap& map, const CurveOptions& o) {
+    CurveDrawing out;
+    out.pen = ItemPen(p, o);
+    WorldPoint a, b;
+    if (!SegmentEnds(p, ft, a, b)) return out;
+    WorldPoint ca = a, cb = b;
+    if (map.ClipForDrawing(ca, cb)) AddPiece(out, map, ca, cb, 0);
+    const int32_t len = (p.arrowSizeLess10 + 10) * (o.resolutionFactor > 1 ? o.resolutionFactor : 1);
+    if (p.kindValue32 & 1) AddArrow(out, map, a, b, len);
+    if (p.kindValue32 & 2) AddArrow(out, map, b, a, len);
+    return out;
+}
+
+void LayoutLineItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& map) {
+    const LineLayout lay = LayLine(p, ft, map);
+    if (lay.lastBNonZero >= 0) p.flag60 = static_cast<uint8_t>(lay.lastBNonZero);
+    p.flag55 = lay.pieces.empty() ? 0 : 1;
+    if (lay.pieces.empty()) return;
+    const LinePiece& last = lay.pieces.back();
+    p.values3D[2] = last.from.x, p.values3D[3] = last.from.y;
+    p.values3D[4] = last.to.x, p.circleLo = last.to.y;
+    StoreBox(p, last.from, last.to);
+}
+
+CurveDrawing DrawLineItem(const PlotItem& p, FormulaTranslator& ft, const WorldMap& map, const CurveOptions& o) {
+    CurveDrawing out;
+    out.pen = ItemPen(p, o);
+    for (const LinePiece& piece : LayLine(p, ft, map).pieces) AddPiece(out, map, piece.from, piece.to, piece.member);
     return out;
 }
 

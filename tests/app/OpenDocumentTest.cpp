@@ -15,7 +15,7 @@
 #include "platform/Application.h"
 #include "platform/TestScript.h"
 #include "FrameWithKindsTest.h"
-#include "plot2d/Document.h"
+#include "plot/Document.h"
 #include "plot2d/windows/TPlot2Win.h"
 
 namespace {

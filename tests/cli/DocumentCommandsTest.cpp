@@ -12,8 +12,8 @@
 
 #include "cli/Cli.h"
 #include "layers/ColourTable.h"
-#include "plot2d/Document.h"
-#include "plot2d/ParameterStore.h"
+#include "plot/Document.h"
+#include "plot/ParameterStore.h"
 
 #ifdef ZV_CLI_PLOT
 #include "layers/windows/LaunchValues.h"

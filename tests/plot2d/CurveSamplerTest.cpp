@@ -7,7 +7,7 @@
 #include <string>
 
 #include "formula/FormulaTranslator.h"
-#include "plot2d/CompileItem.h"
+#include "plot/CompileItem.h"
 #include "plot2d/CurveSampler.h"
 
 namespace zv {

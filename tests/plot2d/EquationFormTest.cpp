@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "plot2d/CompileItem.h"
+#include "plot/CompileItem.h"
 #include "plot2d/EquationForm.h"
-#include "plot2d/ItemKind.h"
+#include "plot/ItemKind.h"
 
 namespace zv {
 namespace {

@@ -1,7 +1,7 @@
 // What visible items add to "fill window", and bounds that follow the view.
 #include <gtest/gtest.h>
 
-#include "plot2d/CompileItem.h"
+#include "plot/CompileItem.h"
 #include "plot2d/ItemBox.h"
 
 namespace zv {

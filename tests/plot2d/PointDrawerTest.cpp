@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "plot2d/CompileItem.h"
+#include "plot/CompileItem.h"
 #include "plot2d/PointDrawer.h"
 
 namespace zv {

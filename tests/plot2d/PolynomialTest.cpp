@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "formula/MathTolerance.h"
-#include "plot2d/CompileItem.h"
+#include "plot/CompileItem.h"
 #include "plot2d/Polynomial.h"
 
 namespace zv {

@@ -1,7 +1,7 @@
 // The end markers of a segment: made once, then following the ends.
 #include <gtest/gtest.h>
 
-#include "plot2d/CompileItem.h"
+#include "plot/CompileItem.h"
 #include "plot2d/SegmentEndMarkers.h"
 
 namespace zv {

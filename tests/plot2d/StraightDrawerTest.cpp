@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "plot2d/CompileItem.h"
+#include "plot/CompileItem.h"
 #include "plot2d/StraightDrawer.h"
 
 namespace zv {
@@ -29,6 +29,8 @@ TEST(SegmentDrawer, InsideWithArrowsAndStoredBox) {
     PlotItem p = Compiled(ft, 205, {"-1.5", "3.0", "3.5", "1.0"});
     p.kindValue32 = 3;
     const CurveDrawing d = DrawSegmentItem(p, ft, Map());
+    EXPECT_EQ(p.lower, 0);  // drawing alone leaves the item as it was
+    LayoutSegmentItem(p, ft);
     ASSERT_EQ(d.runs.size(), 1u);
     EXPECT_EQ(d.runs[0].pixels[0].x, 35);
     EXPECT_EQ(d.runs[0].pixels[0].y, 20);
@@ -73,6 +75,8 @@ TEST(LineDrawer, PieceAcrossTheInnerViewStoredBack) {
     FormulaTranslator ft;
     PlotItem p = Compiled(ft, 208, {"2", "3", "6", ""});
     const CurveDrawing d = DrawLineItem(p, ft, Map());
+    EXPECT_EQ(p.flag55, 0);  // drawing alone leaves the item as it was
+    LayoutLineItem(p, ft, Map());
     ASSERT_EQ(d.runs.size(), 1u);
     for (const WorldPoint& w : d.runs[0].world) {
         EXPECT_NEAR(static_cast<double>(2 * w.x + 3 * w.y), 6, 1e-12);
@@ -89,12 +93,16 @@ TEST(LineDrawer, PieceAcrossTheInnerViewStoredBack) {
 TEST(LineDrawer, VerticalAndDegenerateLines) {
     FormulaTranslator ft;
     PlotItem v = Compiled(ft, 208, {"1", "0", "2", ""});
+    v.flag60 = 1;
+    LayoutLineItem(v, ft, Map());
     const CurveDrawing d = DrawLineItem(v, ft, Map());
     ASSERT_EQ(d.runs.size(), 1u);
     EXPECT_EQ(d.runs[0].world[0].x, 2);
     EXPECT_EQ(v.flag60, 0);
 
     PlotItem none = Compiled(ft, 208, {"0", "0", "2", ""});
+    none.flag55 = 1;
+    LayoutLineItem(none, ft, Map());
     EXPECT_TRUE(DrawLineItem(none, ft, Map()).runs.empty());
     EXPECT_EQ(none.flag55, 0);
 
@@ -119,7 +127,7 @@ TEST(LineDrawer, FamilyMembers) {
 }  // namespace
 }  // namespace zv
 
-#include "plot2d/ItemDrawer.h"
+#include "plot2d/PlaneDrawers.h"
 
 namespace zv {
 namespace {
@@ -127,15 +135,15 @@ namespace {
 TEST(ItemDrawer, DispatchesByKindAndSkipsHiddenItems) {
     FormulaTranslator ft;
     PlotItem line = Compiled(ft, 208, {"1", "0", "2", ""});
-    EXPECT_EQ(DrawPlotItem(line, ft, Map()).runs.size(), 1u);
+    EXPECT_EQ(DrawPlaneItem(line, ft, Map()).runs.size(), 1u);
     line.visible = 0;
-    EXPECT_TRUE(DrawPlotItem(line, ft, Map()).runs.empty());
+    EXPECT_TRUE(DrawPlaneItem(line, ft, Map()).runs.empty());
     PlotItem point = Compiled(ft, 209, {"1", "2", "", ""});
-    EXPECT_EQ(DrawPlotItem(point, ft, Map()).markers.size(), 1u);
+    EXPECT_EQ(DrawPlaneItem(point, ft, Map()).markers.size(), 1u);
     point.visible = 0;
-    EXPECT_TRUE(DrawPlotItem(point, ft, Map()).markers.empty());
-    for (int16_t k : {201, 202, 203, 205, 208, 209, 215}) EXPECT_TRUE(HasItemDrawer(k)) << k;
-    for (int16_t k : {204, 210, 211, 212}) EXPECT_FALSE(HasItemDrawer(k)) << k;
+    EXPECT_TRUE(DrawPlaneItem(point, ft, Map()).markers.empty());
+    for (int16_t k : {201, 202, 203, 205, 208, 209, 215}) EXPECT_TRUE(PlaneDrawers().Has(k)) << k;
+    for (int16_t k : {204, 210, 211, 212}) EXPECT_FALSE(PlaneDrawers().Has(k)) << k;
 }
 
 }  // namespace

@@ -18,13 +18,13 @@
 #include "platform/Clipboard.h"
 #include "platform/Dialog.h"
 #include "platform/TestScript.h"
-#include "plot2d/CompileItem.h"
-#include "plot2d/DerivedItems.h"
-#include "plot2d/Inventory.h"
-#include "plot2d/ItemKind.h"
-#include "plot2d/windows/TFnListDlg.h"
-#include "plot2d/windows/TParamWin.h"
-#include "plot2d/windows/TPlot111Win.h"
+#include "plot/CompileItem.h"
+#include "plot/DerivedItems.h"
+#include "plot/Inventory.h"
+#include "plot/ItemKind.h"
+#include "plot/windows/TFnListDlg.h"
+#include "plot/windows/TParamWin.h"
+#include "plot/windows/TPlot111Win.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "plot2d/windows/ItemPainter.h"
+#include "plot/windows/ItemPainter.h"
 
 #include <gtest/gtest.h>
 

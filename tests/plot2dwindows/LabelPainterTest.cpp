@@ -10,7 +10,7 @@
 #include "platform/Application.h"
 #include "platform/DC.h"
 #include "platform/Image.h"
-#include "plot2d/windows/LabelPainter.h"
+#include "plot/windows/LabelPainter.h"
 
 namespace zv {
 namespace {
@@ -80,6 +80,7 @@ TEST(LabelPainter, OnlyShownLabelsOnThePictureAreDrawnAndMeasured) {
         std::vector<EquationLabel> labels{Label(r.x, r.y, r.shown)};
         {
             platform::DC dc(img);
+            MeasureEquationLabels(dc, map, labels);
             DrawEquationLabels(dc, map, labels);
         }
         const Box ink = Ink(img);
@@ -97,6 +98,19 @@ TEST(LabelPainter, OnlyShownLabelsOnThePictureAreDrawnAndMeasured) {
         EXPECT_LE(ink.bottom, bottom + 1);
         EXPECT_GT(right - static_cast<int>(r.x), 20);
     }
+}
+
+TEST(LabelPainter, DrawingLeavesTheMeasuredBoxAlone) {
+    platform::EnsureApplication();
+    const WorldMap map = TestMap();
+    std::vector<EquationLabel> labels{Label(3, 3, 1)};
+    labels[0].rect[1] = 7;
+    labels[0].rect[2] = 9;
+    platform::Image img(201, 201);
+    platform::DC dc(img);
+    DrawEquationLabels(dc, map, labels);
+    EXPECT_EQ(labels[0].rect[1], 7);
+    EXPECT_EQ(labels[0].rect[2], 9);
 }
 
 }  // namespace

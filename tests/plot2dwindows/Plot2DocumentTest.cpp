@@ -22,8 +22,8 @@
 #include "platform/Dialog.h"
 #include "platform/Settings.h"
 #include "platform/TestScript.h"
-#include "plot2d/Document.h"
-#include "plot2d/ItemKind.h"
+#include "plot/Document.h"
+#include "plot/ItemKind.h"
 #include "plot2d/Polynomial.h"
 #include "plot2d/windows/TPlot2Win.h"
 

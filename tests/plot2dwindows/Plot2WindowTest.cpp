@@ -672,7 +672,7 @@ TEST_F(Plot2Window, TheStopKeyEndsTheDrawingOfTheItems) {
 
     w.PostKey('S');
     const int stopped = CountInRow(Redrawn(), row, colour);
-    EXPECT_EQ(w.LastStopKey(), TPlot2Win::kStopKey);
+    EXPECT_EQ(w.LastStopKey(), zv::kStopKey);
     EXPECT_LT(stopped, whole / 4);
 
     // The key was taken: the next drawing runs to the end again.
@@ -763,7 +763,7 @@ TEST_F(Plot2Window, TheStopKeyAlsoEndsANewItemDrawnOverTheBase) {
     ASSERT_TRUE(w.Pictures().BaseValid());
     w.PostKey('S');
     const int i = AddItem(w, 201, {"", "1"});
-    EXPECT_EQ(w.LastStopKey(), TPlot2Win::kStopKey);
+    EXPECT_EQ(w.LastStopKey(), zv::kStopKey);
     const int row = w.Map().PixelY(1).pixel;
     EXPECT_LT(CountInRow(Picture(), row, ItemColour(w, i)), 100);
     EXPECT_GT(CountInRow(Redrawn(), row, ItemColour(w, i)), 300);

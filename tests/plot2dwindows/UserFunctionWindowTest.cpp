@@ -18,7 +18,7 @@
 #include "layers/windows/TFuncDlg.h"
 #include "platform/Application.h"
 #include "platform/TestScript.h"
-#include "plot2d/CompileItem.h"
+#include "plot/CompileItem.h"
 #include "plot2d/windows/TPlot2Win.h"
 
 namespace {

@@ -55,16 +55,4 @@ void TFontWin::OnCommand(int id) {
     TFileMsgWin::OnCommand(id);
 }
 
-platform::LogFont ToPlatformFont(const LogFont& record) {
-    BinaryWriter out;
-    WriteLogFont(out, record);
-    return platform::LogFont::Unpack(out.bytes().data());
-}
-
-LogFont FromPlatformFont(const platform::LogFont& font) {
-    const auto bytes = font.Pack();
-    BinaryReader in(bytes);
-    return ReadLogFont(in);
-}
-
 }  // namespace zv

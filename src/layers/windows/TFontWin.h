@@ -3,6 +3,7 @@
 // tables, inventory, coordinates ...) and the commands that choose them
 // through the platform's font dialog.
 #include "layers/FontRoles.h"
+#include "layers/windows/PaintAdapters.h"
 #include "layers/windows/TFileMsgWin.h"
 #include "platform/LogFont.h"
 
@@ -40,8 +41,5 @@ private:
     FontRoles fonts_;
 };
 
-// The conversions between the stored record and the platform's.
-platform::LogFont ToPlatformFont(const LogFont& record);
-LogFont FromPlatformFont(const platform::LogFont& font);
 
 }  // namespace zv

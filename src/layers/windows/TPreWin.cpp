@@ -11,23 +11,7 @@ namespace zv {
 namespace {
 bool ValidRole(int role) { return role >= 0 && role < kColourRoleCount; }
 bool IsColourCommand(int id) { return id >= kFirstColourCommand && id < kFirstColourCommand + kColourRoleCount; }
-platform::PenStyle PlatformStyle(PenStyle style) {
-    switch (style) {
-        case PenStyle::Dot: return platform::PenStyle::Dot;
-        case PenStyle::Dash: return platform::PenStyle::Dash;
-        case PenStyle::DashDot: return platform::PenStyle::DashDot;
-        case PenStyle::DashDotDot: return platform::PenStyle::DashDotDot;
-        case PenStyle::None: return platform::PenStyle::Null;
-        case PenStyle::Solid: break;
-    }
-    return platform::PenStyle::Solid;
-}
-
 }  // namespace
-
-void SelectPen(platform::DC& dc, const PenDescription& pen) {
-    dc.SetPen(PlatformStyle(pen.style), pen.width, static_cast<platform::ColorRef>(pen.colour));
-}
 
 TPreWin::TPreWin(const LaunchValues& launch, platform::Window* parent) : TFontWin(launch, parent) {}
 

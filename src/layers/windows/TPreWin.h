@@ -9,15 +9,13 @@
 
 #include "layers/ColourTable.h"
 #include "layers/Pen.h"
+#include "layers/windows/PaintAdapters.h"
 #include "layers/windows/TFontWin.h"
 #include "platform/DC.h"
 
 namespace zv {
 
 class TColWin;
-
-// Puts a described pen into a device context (the one way items get their pens).
-void SelectPen(platform::DC& dc, const PenDescription& pen);
 
 class TPreWin : public TFontWin {
 public:
@@ -82,8 +80,6 @@ protected:
 private:
     friend class TColWin;
 
-// Puts a described pen into a device context (the one way items get their pens).
-void SelectPen(platform::DC& dc, const PenDescription& pen);
     void ApplyBackground();
     void ColourChangeMarks();
 

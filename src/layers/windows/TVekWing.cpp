@@ -7,6 +7,7 @@
 #include "layers/AxesPlan.h"
 #include "layers/AxesSlots.h"
 #include "layers/GridDialog.h"
+#include "layers/TickLayout.h"
 #include "layers/ViewFit.h"
 #include "layers/windows/AxesPainter.h"
 #include "resources/Resources.h"
@@ -127,18 +128,25 @@ void TVekWing::DrawBase(platform::DC& dc) {
     DrawAxesAndGrid(dc);
 }
 
-void TVekWing::DrawAxesAndGrid(platform::DC& dc) {
+AxesSettings TVekWing::AxesAsDrawn() const {
+    AxesSettings axes = axes_;
     const LinePenWidths& widths = PenWidths();
-    axes_.axisPenScreen = static_cast<int16_t>(widths.axisScreen);
-    axes_.axisPenPrinter = static_cast<int16_t>(widths.axisPrinter);
-    axes_.gridPenScreen = static_cast<int16_t>(widths.gridScreen);
-    axes_.gridPenPrinter = static_cast<int16_t>(widths.gridPrinter);
+    axes.axisPenScreen = static_cast<int16_t>(widths.axisScreen);
+    axes.axisPenPrinter = static_cast<int16_t>(widths.axisPrinter);
+    axes.gridPenScreen = static_cast<int16_t>(widths.gridScreen);
+    axes.gridPenPrinter = static_cast<int16_t>(widths.gridPrinter);
+    return axes;
+}
 
-    const AxesPlan plan = PlanAxes(axes_, Map());
+void TVekWing::DrawAxesAndGrid(platform::DC& dc) {
+    // Planned on a copy: drawing never changes the settings; the screen's
+    // layout step has already fitted the ticks to the view.
+    AxesSettings axes = AxesAsDrawn();
+    const AxesPlan plan = PlanAxes(axes, Map());
     if (!plan.anything) return;
     const PenContext& ctx = DrawContext();
     AxesPaintStyle style;
-    style.pens = ChooseAxesPens(axes_, ctx.colour.printing, ctx.colour.colourPrinter, ctx.resolutionFactor);
+    style.pens = ChooseAxesPens(axes, ctx.colour.printing, ctx.colour.colourPrinter, ctx.resolutionFactor);
     style.axisColour = LineColourOf(RoleIndex(kAxisRole));
     style.gridColour = LineColourOf(GridColourIndex(static_cast<int16_t>(RoleIndex(kGridRole)),
                                                     static_cast<int16_t>(RoleIndex(kBackgroundRole))));
@@ -153,7 +161,25 @@ void TVekWing::DrawAxesAndGrid(platform::DC& dc) {
     style.arrowSize = axes_.arrowSize;
     style.noticeText = res::String(kNoticeString);
     PaintAxes(dc, plan, Map(), style);
-    if (plan.notice) axes_.notice = NoticeState::Drawn;
+}
+
+void TVekWing::DrawScreenPicture(platform::DC& dc) {
+    LayoutBase();
+    DrawBase(dc);
+    NoticeShownOnScreen();
+    LayoutOverlays(dc);
+    DrawOverlays(dc);
+}
+
+void TVekWing::LayoutBase() {
+    // The tick intervals and decimals the screen shows are what the window keeps.
+    LayOutTicks(axes_, Map().View());
+}
+
+void TVekWing::NoticeShownOnScreen() {
+    // The notice is shown once, on the first screen picture that has it.
+    AxesSettings axes = AxesAsDrawn();
+    if (axes_.notice == NoticeState::ToDraw && PlanAxes(axes, Map()).notice) axes_.notice = NoticeState::Drawn;
 }
 
 void TVekWing::OnPaint(platform::DC& dc) {
@@ -161,7 +187,16 @@ void TVekWing::OnPaint(platform::DC& dc) {
     const platform::Size s = ClientSize();
     if (s.width < WorldMap::kMinImageSide || s.height < WorldMap::kMinImageSide) return;
     pictures_.Paint(
-        dc, s.width, s.height, [this](platform::DC& d) { DrawBase(d); }, [this](platform::DC& d) { DrawOverlays(d); });
+        dc, s.width, s.height,
+        [this](platform::DC& d) {
+            LayoutBase();
+            DrawBase(d);
+            NoticeShownOnScreen();
+        },
+        [this](platform::DC& d) {
+            LayoutOverlays(d);
+            DrawOverlays(d);
+        });
 }
 
 void TVekWing::OnMoveOrResize() {

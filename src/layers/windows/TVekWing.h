@@ -83,7 +83,18 @@ protected:
     virtual void DrawBase(platform::DC& dc);
     // What lies over the base picture (labels, annotations, pictures).
     virtual void DrawOverlays(platform::DC& /*dc*/) {}
+    // The screen's layout steps, run just before the screen's pictures are
+    // drawn: what the window keeps of what it shows (measured boxes, clipped
+    // ends). Drawing itself never writes to the model, so a copy at another
+    // resolution draws the same window without changing it.
+    virtual void LayoutBase();
+    virtual void LayoutOverlays(platform::DC& /*dc*/) {}
+    // The whole screen picture, base and overlays, with their layout steps.
+    void DrawScreenPicture(platform::DC& dc);
     void DrawAxesAndGrid(platform::DC& dc);
+    // The axes settings with the window's current line widths.
+    AxesSettings AxesAsDrawn() const;
+    void NoticeShownOnScreen();
     // Draws over the valid base picture (one new item on top of the rest);
     // false when the base is to be redrawn anyway.
     bool DrawIntoBase(const ImagePair::Drawer& draw) { return pictures_.DrawIntoBase(draw); }

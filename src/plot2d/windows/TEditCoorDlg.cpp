@@ -1,7 +1,7 @@
 #include "plot2d/windows/TEditCoorDlg.h"
 
 #include "plot2d/ConstructionForms.h"
-#include "plot2d/windows/TPlotWin.h"
+#include "plot/windows/TPlotWin.h"
 
 namespace zv {
 

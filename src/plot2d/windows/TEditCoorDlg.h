@@ -5,7 +5,7 @@
 // again either way, and a refusal keeps the dialog open.
 #include "dialogs/TDlg.h"
 #include "layers/WorldMap.h"
-#include "plot2d/PlotItem.h"
+#include "plot/PlotItem.h"
 
 namespace zv {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "plot2d/ItemKind.h"
-#include "plot2d/windows/TPlotWin.h"
+#include "plot/ItemKind.h"
+#include "plot/windows/TPlotWin.h"
 
 namespace zv {
 namespace {

@@ -4,7 +4,7 @@
 // checks everything before it changes the item; "desdefinir" makes the item
 // a single curve again.
 #include "dialogs/TDlg.h"
-#include "plot2d/PlotItem.h"
+#include "plot/PlotItem.h"
 
 namespace zv {
 

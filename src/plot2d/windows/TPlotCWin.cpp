@@ -4,9 +4,9 @@
 
 #include "base/BinaryIO.h"
 #include "layers/FontRoles.h"
-#include "plot2d/CompileItem.h"
+#include "plot/CompileItem.h"
 #include "plot2d/ItemBox.h"
-#include "plot2d/ItemKind.h"
+#include "plot/ItemKind.h"
 #include "plot2d/Polynomial.h"
 #include "plot2d/SegmentEndMarkers.h"
 #include "plot2d/windows/TEditExmpDlg.h"

@@ -3,8 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "plot2d/CompileItem.h"
-#include "plot2d/ItemDrawer.h"
+#include "plot/CompileItem.h"
 #include "plot2d/windows/TFamDlg.h"
 #include "plot2d/windows/TPlotCWin.h"
 #include "plot2d/windows/TWebDlg.h"
@@ -59,13 +58,13 @@ void TPlotCWin::DefineWeb(int index) {
 void TPlotCWin::WatchFamily(int index) {
     PlotItem& item = Items().Item(index);
     InvalidateBase();
-    if (!item.isFamily || item.familySteps >= 0 || !item.visible || !HasItemDrawer(item.kind)) return;
+    if (!item.isFamily || item.familySteps >= 0 || !item.visible || !Drawers().Has(item.kind)) return;
     // Everything else first, then the members one by one on top.
     item.visible = 0;
     Invalidate();
     UpdateWindow();
     item.visible = 1;
-    const CurveDrawing all = DrawPlotItem(item, Translator(), Map(), DrawOptions(), KeyPoll());
+    const CurveDrawing all = DrawItem(index);
     if (all.stoppedBy != 0) return;
     const int32_t members = std::abs(static_cast<int32_t>(item.familySteps)) + 1;
     for (int32_t m = 0; m < members; ++m) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "dialogs/HelpWindow.h"
-#include "plot2d/CompileItem.h"
+#include "plot/CompileItem.h"
 #include "plot2d/ConstructionForms.h"
 #include "plot2d/PointDrawer.h"
 #include "plot2d/Polynomial.h"

@@ -1,7 +1,7 @@
 #include "plot2d/windows/TPlotEWin.h"
 
 #include "layers/windows/LaunchValues.h"
-#include "plot2d/ParameterDependency.h"
+#include "plot/ParameterDependency.h"
 #include "plot2d/windows/TPlotDWin.h"
 
 namespace zv {

@@ -4,7 +4,7 @@
 
 #include "plot2d/ConstructionForms.h"
 #include "plot2d/FamilyWeb.h"
-#include "plot2d/windows/TPlotWin.h"
+#include "plot/windows/TPlotWin.h"
 
 namespace zv {
 namespace {

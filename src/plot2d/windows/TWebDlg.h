@@ -4,7 +4,7 @@
 // the cobweb. The colour button lends the web colour to a colour role of the
 // window while the dialog is open, as the equation dialogs do.
 #include "dialogs/TDlg.h"
-#include "plot2d/PlotItem.h"
+#include "plot/PlotItem.h"
 
 namespace zv {
 

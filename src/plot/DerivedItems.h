@@ -1,0 +1,23 @@
+#pragma once
+// Items built from other items whose trees come from their source rather
+// than from typed text: evaluated copies and the gradient field of an
+// implicit curve. After a document is read, and whenever a source is
+// recompiled, their trees are rebuilt here.
+#include "base/ErrorCodes.h"
+#include "formula/FormulaTranslator.h"
+#include "plot/ItemArray.h"
+
+namespace zv {
+
+inline constexpr ErrorCode kNoPuedoDerivar = 117;
+
+// "derivar" on an implicit item F = 0: a direction field x' = dF/dx,
+// y' = dF/dy whose trajectories cross the level curves at right angles.
+// 4 when full; 117 when the item is not a compiled implicit curve.
+ErrorCode AddGradientField(ItemArray& items, int implicitIndex, FormulaTranslator& ft, int& newIndex);
+
+// Rebuilds the trees of every evaluated copy and gradient field from its
+// source; items whose source has no trees are left without trees.
+void RebuildDerivedTrees(ItemArray& items, FormulaTranslator& ft);
+
+}  // namespace zv

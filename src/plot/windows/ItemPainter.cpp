@@ -1,0 +1,96 @@
+#include "plot/windows/ItemPainter.h"
+
+#include <cmath>
+#include <vector>
+
+#include "layers/windows/PaintAdapters.h"
+#include "plot/DrawerRegistry.h"
+
+namespace zv {
+namespace {
+
+PenDescription PenOf(const CurvePen& pen, const ItemPaintColours& colours) {
+    return MakePen(*colours.table, *colours.roles, pen.colour, pen.width, pen.style, colours.context);
+}
+
+platform::ColorRef Platform(ColourWord c) { return static_cast<platform::ColorRef>(c); }
+
+// Two strokes of `length` pixels forming a V whose tip is at `tip`, pointing
+// along (dx, dy); a tip half as wide as it is long reads as an arrow at any size.
+void DrawArrowHead(platform::DC& dc, int tipX, int tipY, Real dx, Real dy, int length, platform::ColorRef colour) {
+    const Real back = static_cast<Real>(length);
+    const Real side = back / 2;
+    for (const int sign : {-1, 1}) {
+        const Real ex = static_cast<Real>(tipX) - dx * back - static_cast<Real>(sign) * dy * side;
+        const Real ey = static_cast<Real>(tipY) - dy * back + static_cast<Real>(sign) * dx * side;
+        dc.MoveTo(tipX, tipY);
+        dc.LineTo(static_cast<int>(std::lround(ex)), static_cast<int>(std::lround(ey)));
+    }
+    // A line leaves out one of its end pixels; the tip is the one that must show.
+    dc.SetPixel(tipX, tipY, colour);
+}
+
+}  // namespace
+
+void PaintCurveDrawing(platform::DC& dc, const CurveDrawing& drawing, const ItemPaintColours& colours) {
+    const PenDescription pen = PenOf(drawing.pen, colours);
+    const ColourWord background = ColourOfRole(*colours.table, *colours.roles, kBackgroundRole,
+                                               colours.context.colour, false);
+    if (pen.style != PenStyle::None) {
+        SelectPen(dc, pen);
+        std::vector<platform::Point> points;
+        for (const CurveRun& run : drawing.runs) {
+            points.clear();
+            for (const PixelPoint& p : run.pixels) points.push_back({p.x, p.y});
+            // A lone sample still shows, as the pixel it is.
+            if (points.size() == 1) dc.SetPixel(points[0].x, points[0].y, Platform(pen.colour));
+            else if (points.size() > 1) dc.Polyline(points);
+        }
+    }
+    const PenDescription solid{PenStyle::Solid, 1, pen.colour};
+    SelectPen(dc, solid);
+    dc.SetBrush(platform::BrushStyle::Solid, Platform(pen.colour));
+    for (const PixelPoint& p : drawing.dots) {
+        if (drawing.dotRadius <= 0) dc.SetPixel(p.x, p.y, Platform(pen.colour));
+        else dc.Ellipse(p.x - drawing.dotRadius, p.y - drawing.dotRadius, p.x + drawing.dotRadius + 1,
+                        p.y + drawing.dotRadius + 1);
+    }
+    if (!drawing.web.empty()) {
+        SelectPen(dc, PenOf(drawing.webPen, colours));
+        for (const WebSegment& s : drawing.web) {
+            dc.MoveTo(s.from.x, s.from.y);
+            dc.LineTo(s.to.x, s.to.y);
+            if (s.arrow && drawing.webArrowPx > 0) {
+                const Real dx = static_cast<Real>(s.to.x - s.from.x);
+                const Real dy = static_cast<Real>(s.to.y - s.from.y);
+                const Real len = std::hypot(dx, dy);
+                if (len > 0)
+                    DrawArrowHead(dc, (s.from.x + s.to.x) / 2, (s.from.y + s.to.y) / 2, dx / len, dy / len,
+                                  drawing.webArrowPx, Platform(PenOf(drawing.webPen, colours).colour));
+            }
+        }
+    }
+    SelectPen(dc, solid);
+    for (const CurveMarker& m : drawing.markers) {
+        if (m.shape == MarkerShape::Circle) {
+            dc.SetBrush(platform::BrushStyle::Solid, Platform(m.filled ? pen.colour : background));
+            const int r = m.sizePx;
+            dc.Ellipse(m.pixel.x - r, m.pixel.y - r, m.pixel.x + r + 1, m.pixel.y + r + 1);
+        } else {
+            DrawArrowHead(dc, m.pixel.x, m.pixel.y, m.directionX, m.directionY, m.sizePx, Platform(pen.colour));
+        }
+    }
+    dc.SetBrush(platform::BrushStyle::Hollow);
+}
+
+int16_t PaintItems(platform::DC& dc, const DrawerRegistry& drawers, ItemArray& items, const ItemDrawEnv& env,
+                   const ItemPaintColours& colours) {
+    for (const int i : PaintOrder(items)) {
+        const CurveDrawing drawing = drawers.Draw(items.Item(i), env);
+        PaintCurveDrawing(dc, drawing, colours);
+        if (drawing.stoppedBy != 0) return drawing.stoppedBy;
+    }
+    return 0;
+}
+
+}  // namespace zv

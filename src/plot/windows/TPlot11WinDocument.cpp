@@ -1,0 +1,122 @@
+// The document part of the inventory layer: a plot document is gathered
+// from the layers that own its parts, and a document read completely is
+// handed back to them.
+#include <filesystem>
+#include <utility>
+
+#include "plot/Document.h"
+#include "plot/DocumentContents.h"
+#include "plot/windows/TPlot11Win.h"
+
+namespace zv {
+
+namespace {
+
+DocumentProtection ToDocument(const WindowProtection& p) {
+    DocumentProtection d;
+    d.mask = static_cast<int16_t>(p.mask);
+    d.password = p.password;
+    d.authorLines = p.authorLines;
+    return d;
+}
+
+WindowProtection ToWindow(const DocumentProtection& d) {
+    WindowProtection p;
+    p.mask = static_cast<uint16_t>(d.mask);
+    p.password = d.password;
+    p.authorLines = d.authorLines;
+    return p;
+}
+
+std::filesystem::path PathOf(const std::string& path) { return std::filesystem::u8path(path); }
+
+}  // namespace
+
+DocumentState TPlot11Win::MakeDocument() const {
+    WindowState header;
+    GatherState(header);
+    DocumentSettings settings;
+    settings.format = Format();
+    settings.axes = Axes();
+    // The pens are kept by the printing layer; the axes only borrow them.
+    settings.axes.axisPenScreen = static_cast<int16_t>(PenWidths().axisScreen);
+    settings.axes.axisPenPrinter = static_cast<int16_t>(PenWidths().axisPrinter);
+    settings.view = ViewState().View();
+    settings.zoomFactor = ViewState().ZoomFactor();
+    settings.blackGraphics = Items().blackGraphics;
+    settings.tableRows = Items().defaultTableRows;
+    const DocumentProtection protection = ToDocument(Protection());
+    DocumentState doc = ContentsToDocument(PlotWindowParts{header, settings, Items(), Parameters(),
+                                                           Translator().UserFunctions(), protection, keptDocument_});
+    doc.kind = KindCode();
+    return doc;
+}
+
+void TPlot11Win::TakeDocument(DocumentState document) {
+    PlotWindowContents c = ContentsFromDocument(std::move(document));
+
+    // The header first: the placement decides the client size the view is
+    // fitted to. An opened document never starts maximised.
+    ApplyState(c.header);
+    WindowPlacement placement = c.header.placement;
+    placement.maximised = false;
+    if (IsCreated()) PlaceChecked(placement);
+
+    const DocumentSettings& s = c.settings;
+    ApplyNumberFormat(FormatRef(), s.format.decimals, s.format.width, Format().scientific);
+    LinePenWidths& pens = PenWidthsRef();
+    pens.axisScreen = s.axes.axisPenScreen;
+    pens.axisPrinter = s.axes.axisPenPrinter;
+    AxesRef() = s.axes;
+
+    // The window's own item settings (colour cycle, pen, counters) stay.
+    ItemArray& items = Items();
+    c.items.colourCycle = items.colourCycle;
+    c.items.defaultPenWidth = items.defaultPenWidth;
+    c.items.creationCounter = items.creationCounter;
+    c.items.polynomialCounter = items.polynomialCounter;
+    items = std::move(c.items);
+
+    Translator().UserFunctions() = std::move(c.userFunctions);
+    Parameters() = c.parameters;
+    PushValues(Parameters(), Translator().Store());
+    keptDocument_ = std::move(c.kept);
+    SetProtection(ToWindow(c.protection));
+
+    CompileLoadedItems(Items(), Translator());
+    // Explicit items follow the view, so the view comes after the items.
+    // The labels were stored for the document's view: fitting it to this
+    // window's client must not move them as a zoom would, or saving again
+    // would not give the same file.
+    const std::vector<EquationLabel> labels = Items().Labels();
+    RestoreView(s.view, s.zoomFactor);
+    Items().Labels() = labels;
+    LabelsBelongToCurrentView();
+    ItemListChanged();
+    AfterDocumentLoaded();
+    NumberFormatChanged();
+    InvalidateBase();
+}
+
+ErrorCode TPlot11Win::ReadDocument(const std::string& path) {
+    // What an older version does not store, the window keeps as it has it.
+    DocumentState next = MakeDocument();
+    if (const ErrorCode code = LoadDocumentFile(PathOf(path), KindCode(), next); code != err::kOk) return code;
+    TakeDocument(std::move(next));
+    return err::kOk;
+}
+
+bool TPlot11Win::WriteDocument(const std::string& path) {
+    return SaveDocumentFile(PathOf(path), MakeDocument()) == err::kOk;
+}
+
+void TPlot11Win::ClearDocument() {
+    Items().Reset();
+    Translator().ClearUserFunctions();
+    ClearKeptContent(keptDocument_);
+    ResetView();
+    ItemListChanged();
+    InvalidateBase();
+}
+
+}  // namespace zv
