@@ -151,7 +151,7 @@ bool AnyDiffers(const ItemRecord& a, const ItemRecord& b, const KindField<T> (&f
 // Fields whose change only needs the item redrawn.
 bool AttributesDiffer(const ItemRecord& a, const ItemRecord& b) {
     static constexpr KindField<int16_t> kKindWords[] = {
-        &ItemFields::FieldDisplay, &ItemFields::ChosenLineStyle,  &ItemFields::FieldRows,
+        &ItemFields::FieldDisplay, &ItemFields::ChosenLineStyle, &ItemFields::FieldRows,
         &ItemFields::PolynomialPointSize, &ItemFields::TrajectoryColour, &ItemFields::SeriesPointSize,
         &ItemFields::SegmentArrows};
     return a.colour2 != b.colour2 || a.colour3 != b.colour3 || a.colour != b.colour || a.penWidth != b.penWidth ||
@@ -327,7 +327,7 @@ EquationForm MakeEquationForm(const PlotItem& item, const EquationContext& conte
             break;
         case ItemKind::Segment:
             check(275, item.EndpointMarkers());
-            // The style radios show the pen the item is drawn with: offset 16 of a
+            // The style radios show the pen the item is drawn with: ChosenLineStyle of a
             // new item holds the field default, not a style the user chose.
             SetRadios(form, 251, 3, item.lineStyle);
             SetRadios(form, 254, 4, item.SegmentArrows() & 3);

@@ -8,7 +8,7 @@
 namespace zv {
 namespace {
 
-// The endpoint numbers stored at offset 6: the text slot of the end's first coordinate.
+// A marker's MarkerEndpoint: the text slot of its end's first coordinate.
 constexpr std::array<int16_t, 2> kEnds = {0, 2};
 
 int FindMarker(const ItemArray& items, int segment, int16_t end) {
