@@ -31,7 +31,7 @@ bool SolveNormal(int n, std::array<std::array<Real, 2 * kMaxTerms>, kMaxTerms>& 
 }  // namespace
 
 int PolynomialPointCount(const PlotItem& p) {
-    return std::clamp<int>(p.kindValue32 + 1, 0, static_cast<int>(p.points.size()));
+    return std::clamp<int>(p.PolynomialDegree() + 1, 0, static_cast<int>(p.points.size()));
 }
 
 bool FitPolynomial(PlotItem& p) {

@@ -29,15 +29,15 @@ std::string FamilyCaption(const PlotItem& item) { return std::string("familia") 
 
 WebFields MakeWebFields(const ItemRecord& item, const NumberFormat& format) {
     WebFields w;
-    w.constantSeed = item.kindValue24 <= 0;
-    w.seed = FieldText(item.circleLo, format);
+    w.constantSeed = item.WebSeedSource() <= 0;
+    w.seed = FieldText(item.WebSeed(), format);
     // A constant seed remembers the combo row as its bitwise complement.
-    const int row = w.constantSeed ? ~static_cast<int>(item.kindValue24) : item.kindValue24 - 1;
+    const int row = w.constantSeed ? ~static_cast<int>(item.WebSeedSource()) : item.WebSeedSource() - 1;
     w.parameterIndex = (row >= 0 && row < kWebLetters) ? row : 0;
     w.steps = std::to_string(item.webSteps);
     w.arrowSize = std::to_string(item.arrowSizeLess10 + 10);
-    w.arrows = item.flag55 != 0;
-    w.initialSegment = item.flag56 != 0;
+    w.arrows = item.WebArrows() != 0;
+    w.initialSegment = item.WebInitialSegment() != 0;
     return w;
 }
 
@@ -55,7 +55,7 @@ ErrorCode AcceptPolynomialPoint(PlotItem& item, int point, const PolynomialPoint
     if (e) failed = 211;
     if (!e && (e = ft.EvaluateConstantText(fields.y, y))) failed = 212;
     if (!e) {
-        const int count = item.kindValue32 + 1;
+        const int count = item.PolynomialDegree() + 1;
         if (point < 0) {
             e = AddPolynomialPoint(item, {x, y});
         } else if (point < count && point < static_cast<int>(item.points.size())) {
@@ -70,19 +70,19 @@ ErrorCode AcceptPolynomialPoint(PlotItem& item, int point, const PolynomialPoint
 }
 
 ErrorCode DeletePolynomialPoint(PlotItem& item, int point) {
-    if (point < 0 || point > item.kindValue32) return err::kNadaQueMostrar;
+    if (point < 0 || point > item.PolynomialDegree()) return err::kNadaQueMostrar;
     return RemovePolynomialPoint(item, point);
 }
 
 std::string PolynomialCoefficientsTitle(const PlotItem& item) { return "coefficients de " + item.texts[4]; }
 
 std::string PolynomialCoefficientsName(const PlotItem& item) {
-    return "lagrange" + std::to_string(item.kindValue36) + ".txt";
+    return "lagrange" + std::to_string(item.PolynomialSerial()) + ".txt";
 }
 
 std::string PolynomialCoefficientsText(const PlotItem& item) {
     std::string text;
-    const int degree = item.kindValue32;
+    const int degree = item.PolynomialDegree();
     for (int k = 0; k <= degree && k < static_cast<int>(item.reals.size()); ++k) {
         char number[64];
         std::snprintf(number, sizeof number, "%18.16Lf",

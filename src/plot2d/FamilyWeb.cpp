@@ -38,18 +38,18 @@ ErrorCode DefineWeb(PlotItem& item, const WebFields& f, FormulaTranslator& ft, i
     int32_t steps = 0, size = 0;
     if (ErrorCode e = ft.EvaluateBoundedInteger(f.steps, 0, 1000, steps)) return Fail(e, 212, failedControl);
     if (ErrorCode e = ft.EvaluateBoundedInteger(f.arrowSize, 1, 1000, size)) return Fail(e, 213, failedControl);
-    Real seed = item.circleLo;
+    Real seed = item.WebSeed();
     if (f.constantSeed)
         if (ErrorCode e = ft.EvaluateConstantText(f.seed, seed)) return Fail(e, 211, failedControl);
     if (!f.constantSeed && (f.parameterIndex < 0 || f.parameterIndex > 22))
         return Fail(err::kFueraDeLimites, 252, failedControl);
-    item.flag60 = 1;
-    item.circleLo = seed;
+    item.WebDefined() = 1;
+    item.WebSeed() = seed;
     item.webSteps = static_cast<int16_t>(steps);
     item.arrowSizeLess10 = static_cast<int16_t>(size - 10);
-    item.kindValue24 = static_cast<int16_t>(f.constantSeed ? ~f.parameterIndex : f.parameterIndex + 1);
-    item.flag55 = f.arrows ? 1 : 0;
-    item.flag56 = f.initialSegment ? 1 : 0;
+    item.WebSeedSource() = static_cast<int16_t>(f.constantSeed ? ~f.parameterIndex : f.parameterIndex + 1);
+    item.WebArrows() = f.arrows ? 1 : 0;
+    item.WebInitialSegment() = f.initialSegment ? 1 : 0;
     return err::kOk;
 }
 

@@ -37,6 +37,6 @@ struct WebFields {
 };
 
 ErrorCode DefineWeb(PlotItem& item, const WebFields& fields, FormulaTranslator& ft, int* failedControl = nullptr);
-inline void UndefineWeb(PlotItem& item) { item.flag60 = 0; }
+inline void UndefineWeb(PlotItem& item) { item.WebDefined() = 0; }
 
 }  // namespace zv

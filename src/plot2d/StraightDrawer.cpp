@@ -47,7 +47,7 @@ bool SegmentEnds(const PlotItem& p, FormulaTranslator& ft, WorldPoint& a, WorldP
         if (!Value(ft, p.trees[i], v[i])) return false;
     a = {v[0], v[1]};
     b = {v[2], v[3]};
-    if (p.flag58) {
+    if (p.PolarForm()) {
         a = {v[0] * std::cos(v[1]), v[0] * std::sin(v[1])};
         b = {v[2] * std::cos(v[3]), v[2] * std::sin(v[3])};
     }
@@ -103,7 +103,7 @@ void LayoutSegmentItem(PlotItem& p, FormulaTranslator& ft) {
     WorldPoint a, b;
     if (!SegmentEnds(p, ft, a, b)) return;
     StoreBox(p, a, b);
-    p.flag60 = std::fabs(a.x - b.x) > kEps ? 1 : 0;
+    p.NotVertical() = std::fabs(a.x - b.x) > kEps ? 1 : 0;
 }
 
 CurveDrawing DrawSegmentItem(const PlotItem& p, FormulaTranslator& ft, const WorldMap& map, const CurveOptions& o) {
@@ -114,19 +114,19 @@ CurveDrawing DrawSegmentItem(const PlotItem& p, FormulaTranslator& ft, const Wor
     WorldPoint ca = a, cb = b;
     if (map.ClipForDrawing(ca, cb)) AddPiece(out, map, ca, cb, 0);
     const int32_t len = (p.arrowSizeLess10 + 10) * (o.resolutionFactor > 1 ? o.resolutionFactor : 1);
-    if (p.kindValue32 & 1) AddArrow(out, map, a, b, len);
-    if (p.kindValue32 & 2) AddArrow(out, map, b, a, len);
+    if (p.SegmentArrows() & 1) AddArrow(out, map, a, b, len);
+    if (p.SegmentArrows() & 2) AddArrow(out, map, b, a, len);
     return out;
 }
 
 void LayoutLineItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& map) {
     const LineLayout lay = LayLine(p, ft, map);
-    if (lay.lastBNonZero >= 0) p.flag60 = static_cast<uint8_t>(lay.lastBNonZero);
-    p.flag55 = lay.pieces.empty() ? 0 : 1;
+    if (lay.lastBNonZero >= 0) p.NotVertical() = static_cast<uint8_t>(lay.lastBNonZero);
+    p.LineDrawn() = lay.pieces.empty() ? 0 : 1;
     if (lay.pieces.empty()) return;
     const LinePiece& last = lay.pieces.back();
-    p.values3D[2] = last.from.x, p.values3D[3] = last.from.y;
-    p.values3D[4] = last.to.x, p.circleLo = last.to.y;
+    p.DrawnLineX1() = last.from.x, p.DrawnLineY1() = last.from.y;
+    p.DrawnLineX2() = last.to.x, p.DrawnLineY2() = last.to.y;
     StoreBox(p, last.from, last.to);
 }
 

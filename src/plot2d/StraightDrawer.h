@@ -7,17 +7,17 @@
 
 namespace zv {
 
-// Offsets 121/131 and 141/151 get the lower and upper x and y of the whole
-// segment, 60 whether it is not vertical; nothing changes when an end is
-// undefined.
+// The bounds (lower, lower2, upper, upper2) get the lower and upper x and y
+// of the whole segment, NotVertical whether it is not vertical; nothing
+// changes when an end is undefined.
 void LayoutSegmentItem(PlotItem& item, FormulaTranslator& ft);
-// The segment clipped to the view, and arrow marks at the ends offset 32
+// The segment clipped to the view, and arrow marks at the ends SegmentArrows
 // selects (only at ends inside the view). Nothing when an end is undefined.
 CurveDrawing DrawSegmentItem(const PlotItem& item, FormulaTranslator& ft, const WorldMap& map,
                              const CurveOptions& options = {});
 
-// The last piece drawn is kept in offsets 401/411 and 421/431, its box in
-// 121/131 and 141/151; 55 says whether anything is drawn, 60 whether b is
+// The last piece drawn is kept in DrawnLineX1 … DrawnLineY2, its box in the
+// bounds; LineDrawn says whether anything is drawn, NotVertical whether b is
 // not 0.
 void LayoutLineItem(PlotItem& item, FormulaTranslator& ft, const WorldMap& map);
 // One piece per family member, clipped to the view shrunk by a pixel.
