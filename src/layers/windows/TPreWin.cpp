@@ -1,5 +1,7 @@
 #include "layers/windows/TPreWin.h"
 
+#include "platform/CommandTable.h"
+
 #include "dialogs/IntegerInput.h"
 #include "layers/ColourWindow.h"
 #include "layers/NumberReader.h"
@@ -10,7 +12,6 @@ namespace zv {
 
 namespace {
 bool ValidRole(int role) { return role >= 0 && role < kColourRoleCount; }
-bool IsColourCommand(int id) { return id >= kFirstColourCommand && id < kFirstColourCommand + kColourRoleCount; }
 platform::PenStyle PlatformStyle(PenStyle style) {
     switch (style) {
         case PenStyle::Dot: return platform::PenStyle::Dot;
@@ -123,14 +124,12 @@ void TPreWin::SetupWindow() {
     ApplyBackground();
 }
 
-bool TPreWin::HandlesCommand(int id) const { return IsColourCommand(id) || TFontWin::HandlesCommand(id); }
-
-void TPreWin::OnCommand(int id) {
-    if (IsColourCommand(id)) {
-        OpenColourWindow(id - kFirstColourCommand);
-        return;
-    }
-    TFontWin::OnCommand(id);
+const platform::CommandTable& TPreWin::ClassCommands() {
+    static const platform::LayerCommands<TPreWin> table("TPreWin", &TFontWin::ClassCommands(), {
+        {{kFirstColourCommand, kFirstColourCommand + kColourRoleCount - 1},
+         [](TPreWin& w, int id) { w.OpenColourWindow(id - kFirstColourCommand); }},
+    });
+    return table;
 }
 
 // The colour window is owned and goes before this one's own tear-down.
