@@ -1,8 +1,7 @@
 #include "layers/windows/TFontWin.h"
 
-#include "platform/CommandTable.h"
-
 #include "layers/WindowStateHeader.h"
+#include "platform/CommandTable.h"
 #include "platform/FontDialog.h"
 #include "resources/Resources.h"
 

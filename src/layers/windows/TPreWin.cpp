@@ -1,12 +1,11 @@
 #include "layers/windows/TPreWin.h"
 
-#include "platform/CommandTable.h"
-
 #include "dialogs/IntegerInput.h"
 #include "layers/ColourWindow.h"
 #include "layers/NumberReader.h"
 #include "layers/WindowStateHeader.h"
 #include "layers/windows/TColWin.h"
+#include "platform/CommandTable.h"
 
 namespace zv {
 
