@@ -5,6 +5,7 @@
 #include "dialogs/HelpWindow.h"
 #include "dialogs/MessageDialogs.h"
 #include "platform/Application.h"
+#include "platform/CommandTable.h"
 #include "platform/Dialog.h"
 #include "platform/Settings.h"
 #include "platform/TopLevel.h"
@@ -15,11 +16,6 @@ namespace zv {
 namespace {
 
 constexpr int kAboutTitle = 298;    // "acerca de Zentavo"
-
-bool IsLaunchCommand(int id) {
-    return id == cmd::kNew2D || id == cmd::kNew3D || id == cmd::kNewGuess || id == cmd::kNewMappingXY ||
-           id == cmd::kNewMappingZ || id == cmd::kNewPlanets;
-}
 
 }  // namespace
 
@@ -48,40 +44,33 @@ void TPlotFrame::ShowCheckMarks() {
     CheckMenuItem(cmd::kOpenLast, state_.options.openLast);
 }
 
-bool TPlotFrame::HandlesCommand(int id) const {
-    if (IsLaunchCommand(id)) return launcher_.IsRegistered(id);
-    switch (id) {
-        case cmd::kOpenLast:
-        case cmd::kUseDefaults:
-        case cmd::kHelp:
-        case cmd::kAbout: return true;
-        default: return platform::Window::HandlesCommand(id);
-    }
-}
-
-void TPlotFrame::OnCommandEnable(int id, platform::CommandState& state) {
-    if (id == cmd::kOpenLast) state.checked = state_.options.openLast;
-    if (id == cmd::kUseDefaults) state.checked = state_.options.useDefaults;
-}
-
-void TPlotFrame::OnCommand(int id) {
-    if (IsLaunchCommand(id)) {
-        launcher_.Launch(id, state_.options, "", this);
-        return;
-    }
-    switch (id) {
-        case cmd::kOpenLast:
-            ToggleOpenLast(state_.options);
-            ShowCheckMarks();
-            break;
-        case cmd::kUseDefaults:
-            ToggleUseDefaults(state_.options);
-            ShowCheckMarks();
-            break;
-        case cmd::kHelp: ShowHelp(); break;
-        case cmd::kAbout: ShowAbout(); break;
-        default: platform::Window::OnCommand(id); break;
-    }
+const platform::CommandTable& TPlotFrame::ClassCommands() {
+    using F = TPlotFrame;
+    auto launch = [](F& f, int id) { f.launcher_.Launch(id, f.state_.options, "", &f); };
+    auto registered = [](const F& f, int id) { return f.launcher_.IsRegistered(id); };
+    static const platform::LayerCommands<F> table("TPlotFrame", &platform::Window::ClassCommands(), {
+        {cmd::kNew2D, launch, registered},
+        {cmd::kNew3D, launch, registered},
+        {cmd::kNewGuess, launch, registered},
+        {cmd::kNewMappingXY, launch, registered},
+        {cmd::kNewMappingZ, launch, registered},
+        {cmd::kNewPlanets, launch, registered},
+        {cmd::kOpenLast,
+         [](F& f, int) {
+             ToggleOpenLast(f.state_.options);
+             f.ShowCheckMarks();
+         },
+         nullptr, [](const F& f, int) { return f.state_.options.openLast; }},
+        {cmd::kUseDefaults,
+         [](F& f, int) {
+             ToggleUseDefaults(f.state_.options);
+             f.ShowCheckMarks();
+         },
+         nullptr, [](const F& f, int) { return f.state_.options.useDefaults; }},
+        {cmd::kHelp, platform::Call<&F::ShowHelp>},
+        {cmd::kAbout, platform::Call<&F::ShowAbout>},
+    });
+    return table;
 }
 
 void TPlotFrame::OnPaint(platform::DC&) {

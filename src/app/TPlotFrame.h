@@ -27,6 +27,9 @@ public:
 
     TPlotFrame();
 
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands();
+
     // Registering a kind enables its menu command.
     WindowLauncher& Launcher() { return launcher_; }
     const WindowLauncher& Launcher() const { return launcher_; }
@@ -55,9 +58,6 @@ public:
 
 protected:
     void SetupWindow() override;
-    bool HandlesCommand(int id) const override;
-    void OnCommand(int id) override;
-    void OnCommandEnable(int id, platform::CommandState& state) override;
     void OnPaint(platform::DC& dc) override;
     void OnDestroy() override;
     void OnFilesDropped(const std::vector<std::string>& paths) override;

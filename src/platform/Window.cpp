@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "platform/Application.h"
+#include "platform/CommandTable.h"
 #include "platform/TestScript.h"
 #include "platform/qt/ImageImpl.h"
 #include "platform/qt/KeyMap.h"
@@ -128,11 +129,14 @@ bool Window::CanClose() {
     return true;
 }
 
-bool Window::HandlesCommand(int id) const { return id == kExitCommand; }
-
-void Window::OnCommand(int id) {
-    if (id == kExitCommand) CloseWindow();
+const CommandTable& Window::ClassCommands() {
+    static const LayerCommands<Window> table("Window", nullptr, {
+        {kExitCommand, [](Window& w, int) { w.CloseWindow(); }},
+    });
+    return table;
 }
+
+const CommandTable& Window::Commands() const { return ClassCommands(); }
 
 void Window::Impl::CloseRequested() {
     if (qt::AnyWindowPolling()) return;

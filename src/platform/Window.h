@@ -10,10 +10,12 @@
 // then calls OnDestroy() of the owned windows and of this one and deletes
 // them. Owned windows stay above their owner and close with it.
 //
-// Commands: a menu item or accelerator with command number n is routed to
-// OnCommand(n) when HandlesCommand(n) says some layer handles it; menus are
-// refreshed (HandlesCommand, then OnCommandEnable) before they open, so a
-// command that no layer handles is shown disabled.
+// Commands: each layer declares the commands it owns in a table
+// (platform/CommandTable.h); Commands() gives the most derived layer's table,
+// which leads down to this class's own. A menu item or accelerator with
+// command number n runs the handler of n's owner when its row says it is
+// enabled; menus are refreshed from the rows before they open, so a command
+// that no layer owns is shown disabled.
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +33,8 @@ struct AcceleratorTable;
 }  // namespace zv::res
 
 namespace zv::platform {
+
+class CommandTable;
 
 // The command that closes a frame ("Sal&ir").
 inline constexpr int kExitCommand = 24310;
@@ -127,8 +131,13 @@ public:
     void RefreshMenu();                     // what happens before a menu opens
     std::vector<MenuNode> MenuBar() const;  // current state of the menu bar
 
-    // Routes a command as a menu choice would; false when nothing handles it.
+    // Routes a command as a menu choice would; false when nothing owns it or it is disabled.
     bool Command(int id);
+    // The commands of this window, from its most derived layer down. A layer
+    // with commands of its own overrides this with its ClassCommands().
+    virtual const CommandTable& Commands() const;
+    // This class's own: kExitCommand closes the window.
+    static const CommandTable& ClassCommands();
     // Queues the command; it runs from the event loop.
     void PostCommand(int id);
 
@@ -199,9 +208,6 @@ public:
 protected:
     // ---- hooks for the layers ----
     virtual void SetupWindow() {}
-    virtual bool HandlesCommand(int id) const;       // default: kExitCommand only
-    virtual void OnCommand(int id);                  // default: kExitCommand closes
-    virtual void OnCommandEnable(int /*id*/, CommandState& /*state*/) {}
     virtual void OnPaint(DC& /*dc*/) {}
     virtual void OnMouseDown(const MouseEvent& /*e*/) {}
     virtual void OnMouseMove(const MouseEvent& /*e*/) {}

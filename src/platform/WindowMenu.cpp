@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/CommandTable.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/WindowImpl.h"
 
@@ -97,10 +98,10 @@ QAction* Window::Impl::FindAction(int command) const {
 
 CommandState Window::Impl::StateOf(int id) const {
     CommandState state;
-    state.enabled = self->HandlesCommand(id) && !disabledByProgram.contains(id);
     auto it = checked.find(id);
     state.checked = it != checked.end() && it->second;
-    self->OnCommandEnable(id, state);
+    if (!self->Commands().State(*self, id, state)) state.enabled = false;
+    if (disabledByProgram.contains(id)) state.enabled = false;
     return state;
 }
 
@@ -117,8 +118,7 @@ void Window::Impl::ApplyMenuStates() {
 bool Window::Impl::DispatchCommand(int id) {
     if (destroyed || qt::AnyWindowPolling() || mouseLoop) return false;
     if (!StateOf(id).enabled) return false;
-    self->OnCommand(id);
-    return true;
+    return self->Commands().Run(*self, id);
 }
 
 bool Window::SetMenu(std::string_view name) {

@@ -1,9 +1,11 @@
 // The menu bars and accelerator tables of the resources, built into windows.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
+#include "platform/CommandTable.h"
 #include "platform/Window.h"
 #include "resources/Resources.h"
 #include "PlatformTestSupport.h"
@@ -17,9 +19,14 @@ public:
     std::vector<int> commands;
     std::vector<int> otherKeys;
 
+    const CommandTable& Commands() const override {
+        static const LayerCommands<EverythingWindow> table("EverythingWindow", nullptr, {
+            {{INT_MIN, INT_MAX}, [](EverythingWindow& w, int id) { w.commands.push_back(id); }},
+        });
+        return table;
+    }
+
 protected:
-    bool HandlesCommand(int) const override { return true; }
-    void OnCommand(int id) override { commands.push_back(id); }
     void OnKeyDown(int key, unsigned) override { otherKeys.push_back(key); }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/Picture.h"
 #include "platform/FontDialog.h"
 #include "platform/TestScript.h"
+#include "platform/CommandTable.h"
 #include "platform/Window.h"
 #include "resources/Resources.h"
 #include "PlatformTestSupport.h"
@@ -19,9 +20,11 @@ class TextWindow : public Window {
 public:
     std::vector<int> commands;
 
-protected:
-    bool HandlesCommand(int id) const override { return id == 95 || id == 353 || Window::HandlesCommand(id); }
-    void OnCommand(int id) override { commands.push_back(id); }
+    const CommandTable& Commands() const override {
+        auto record = [](TextWindow& w, int id) { w.commands.push_back(id); };
+        static const LayerCommands<TextWindow> table("TextWindow", &Window::ClassCommands(), {{95, record}, {353, record}});
+        return table;
+    }
 };
 
 class TextClient : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/CommandTable.h"
 #include "platform/Window.h"
 #include "resources/Resources.h"
 #include "PlatformTestSupport.h"
@@ -80,16 +81,19 @@ public:
 
     using Window::OnTimer;
 
+    // Every command below the exit command is this window's; those it was
+    // made with are enabled, and a check mark comes from the program or the set.
+    const CommandTable& Commands() const override {
+        static const LayerCommands<RecordingWindow> table("RecordingWindow", &Window::ClassCommands(), {
+            {{1, kExitCommand - 1}, [](RecordingWindow& w, int id) { w.commands.push_back(id); },
+             [](const RecordingWindow& w, int id) { return w.handled_.contains(id); },
+             [](const RecordingWindow& w, int id) { return w.checkedByEnabler.contains(id) || w.IsMenuItemChecked(id); }},
+        });
+        return table;
+    }
+
 protected:
     void SetupWindow() override { setupRan = true; }
-    bool HandlesCommand(int id) const override { return handled_.contains(id) || Window::HandlesCommand(id); }
-    void OnCommand(int id) override {
-        commands.push_back(id);
-        Window::OnCommand(id);
-    }
-    void OnCommandEnable(int id, CommandState& state) override {
-        if (checkedByEnabler.contains(id)) state.checked = true;
-    }
     void OnKeyDown(int key, unsigned modifiers) override { keys.emplace_back(key, modifiers); }
     void OnPaint(DC& dc) override {
         ++paints;
@@ -217,6 +221,71 @@ TEST_F(WindowTest, CheckMarksFromProgramAndFromEnabler) {
     EXPECT_FALSE(Find(bar, 49)->checked);
     EXPECT_FALSE(Find(bar, 48)->checked);
     EXPECT_TRUE(win->Command(49)) << "a checked item still runs";
+}
+
+// Two layers: the upper one owns a command of its own and overrides the
+// lower one's zoom, doing its part first and then handing the zoom down.
+class LowerLayer : public Window {
+public:
+    std::vector<std::string> ran;
+    bool zoomAllowed = true;
+    const CommandTable& Commands() const override { return ClassCommands(); }
+    static const CommandTable& ClassCommands() {
+        static const LayerCommands<LowerLayer> table("LowerLayer", &Window::ClassCommands(), {
+            {106, [](LowerLayer& w, int) { w.ran.emplace_back("lower zoom"); },
+             [](const LowerLayer& w, int) { return w.zoomAllowed; }},
+        });
+        return table;
+    }
+};
+
+class UpperLayer : public LowerLayer {
+public:
+    bool axesShown = false;
+    const CommandTable& Commands() const override { return ClassCommands(); }
+    static const CommandTable& ClassCommands() {
+        static const LayerCommands<UpperLayer> table("UpperLayer", &LowerLayer::ClassCommands(), {
+            {106,
+             [](UpperLayer& w, int id) {
+                 w.ran.emplace_back("upper zoom");
+                 LowerLayer::ClassCommands().Run(w, id);
+             },
+             nullptr, nullptr, RowKind::Overrides},
+            {109, [](UpperLayer& w, int) { w.axesShown = !w.axesShown; }, nullptr,
+             [](const UpperLayer& w, int) { return w.axesShown; }},
+        });
+        return table;
+    }
+};
+
+TEST(CommandTables, AnOverrideDoesItsPartAndThenTheLowerLayersAndShowsTheirState) {
+    test::App();
+    UpperLayer w;
+    EXPECT_TRUE(w.Command(106));
+    EXPECT_EQ(w.ran, (std::vector<std::string>{"upper zoom", "lower zoom"}));
+    w.zoomAllowed = false;
+    CommandState state;
+    EXPECT_TRUE(w.Commands().State(w, 106, state));
+    EXPECT_FALSE(state.enabled) << "the override is as enabled as what it hands on to";
+    EXPECT_FALSE(w.Command(106));
+    EXPECT_EQ(w.ran.size(), 2u);
+}
+
+TEST(CommandTables, TheFirstLayerWithARowOwnsTheCommandAndOthersAreDisabled) {
+    test::App();
+    UpperLayer w;
+    const CommandTable& top = w.Commands();
+    EXPECT_EQ(top.Owner(109)->LayerName(), "UpperLayer");
+    EXPECT_EQ(top.Owner(106)->LayerName(), "UpperLayer");
+    EXPECT_EQ(top.Owner(106)->Base()->Owner(106)->LayerName(), "LowerLayer");
+    EXPECT_EQ(top.Owner(kExitCommand)->LayerName(), "Window");
+    EXPECT_EQ(top.Owner(403), nullptr);
+    CommandState state;
+    EXPECT_FALSE(top.State(w, 403, state));
+    EXPECT_FALSE(w.Command(403));
+    EXPECT_TRUE(w.Command(109));
+    EXPECT_TRUE(top.State(w, 109, state));
+    EXPECT_TRUE(state.checked) << "the row's test sets the check mark";
 }
 
 TEST_F(WindowTest, InsertedAndAppendedItemsRouteTheirCommands) {
@@ -382,10 +451,12 @@ TEST(ApplicationRun, EndsWhenTheMainWindowCloses) {
 
 TEST(ApplicationRun, QuitGivesItsExitCode) {
     class Quitter : public Window {
-    protected:
-        bool HandlesCommand(int id) const override { return id == 402 || Window::HandlesCommand(id); }
-        void OnCommand(int id) override {
-            if (id == 402) Application::Instance()->Quit(5);
+    public:
+        const CommandTable& Commands() const override {
+            static const LayerCommands<Quitter> table("Quitter", &Window::ClassCommands(), {
+                {402, [](Quitter&, int) { Application::Instance()->Quit(5); }},
+            });
+            return table;
         }
     };
     Application& app = test::App();

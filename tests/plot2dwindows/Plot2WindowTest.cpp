@@ -769,6 +769,92 @@ TEST_F(Plot2Window, TheStopKeyAlsoEndsANewItemDrawnOverTheBase) {
     EXPECT_GT(CountInRow(Redrawn(), row, ItemColour(w, i)), 300);
 }
 
+// ---- redrawing and how the items look ----
+
+int CountColour(const platform::Image& img, platform::ColorRef colour) {
+    int n = 0;
+    for (int y = 0; y < img.Height(); ++y) n += CountInRow(img, y, colour);
+    return n;
+}
+
+constexpr int kKeyF5 = res::key::kF1 + 4;
+
+TEST_F(Plot2Window, F5AfterTheStopKeyDrawsEverythingAgain) {
+    TPlot2Win& w = Make();
+    const int i = AddItem(w, 201, {"", "1"});
+    const platform::ColorRef colour = ItemColour(w, i);
+    const int row = w.Map().PixelY(1).pixel;
+    const int whole = CountInRow(Redrawn(), row, colour);
+    w.PostKey('S');
+    ASSERT_LT(CountInRow(Redrawn(), row, colour), whole / 4);
+    ASSERT_LT(CountInRow(Picture(), row, colour), whole / 4) << "a paint alone shows the stopped picture";
+    w.SendKey(kKeyF5);
+    EXPECT_EQ(CountInRow(Picture(), row, colour), whole);
+    EXPECT_EQ(w.LastStopKey(), 0);
+}
+
+TEST_F(Plot2Window, ConnectPointsSwitchesBetweenJoinedSamplesAndDots) {
+    TPlot2Win& w = Make();
+    // Steep enough that neighbouring samples lie many pixel rows apart.
+    const int i = AddItem(w, 201, {"", "20x"});
+    const platform::ColorRef colour = ItemColour(w, i);
+    w.RefreshMenu();
+    ASSERT_TRUE(MenuChecked(w.MenuBar(), TPlot2Win::kCmdConnectPoints));
+    const int joined = CountColour(Redrawn(), colour);
+
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdConnectPoints));
+    w.RefreshMenu();
+    EXPECT_FALSE(MenuChecked(w.MenuBar(), TPlot2Win::kCmdConnectPoints));
+    const int dots = CountColour(Picture(), colour);
+    EXPECT_GT(dots, 0);
+    EXPECT_GT(joined, 3 * dots) << "dots leave the gaps between the samples open";
+
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdConnectPoints));
+    EXPECT_EQ(CountColour(Picture(), colour), joined);
+}
+
+TEST_F(Plot2Window, BlackGraphicsMakesNewItemsBlackAndOutlivesTheWindow) {
+    TPlot2Win& w = Make(true);
+    const int coloured = AddItem(w, 201, {"", "1"});
+    ASSERT_NE(w.Items().Item(coloured).colour, 0);
+    w.RefreshMenu();
+    EXPECT_FALSE(MenuChecked(w.MenuBar(), TPlot2Win::kCmdBlackGraphics));
+
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdBlackGraphics));
+    EXPECT_TRUE(w.IsChanged()) << "the document stores the option";
+    w.RefreshMenu();
+    EXPECT_TRUE(MenuChecked(w.MenuBar(), TPlot2Win::kCmdBlackGraphics));
+    const int black = AddItem(w, 201, {"", "2"});
+    EXPECT_EQ(w.Items().Item(black).colour, 0);
+    EXPECT_NE(w.Items().Item(coloured).colour, 0) << "items made before keep their colours";
+    EXPECT_TRUE(ColourNear(Redrawn(), w.Map(), 1, 2, p2test::TableColour(0)));
+
+    script_.AnswerMessageBox(7);
+    ASSERT_TRUE(w.CloseWindow());
+    win_ = nullptr;
+    TPlot2Win& next = Make(true);
+    next.RefreshMenu();
+    EXPECT_TRUE(MenuChecked(next.MenuBar(), TPlot2Win::kCmdBlackGraphics));
+    EXPECT_EQ(next.Items().Item(AddItem(next, 201, {"", "1"})).colour, 0);
+}
+
+TEST_F(Plot2Window, RetraceImplicitIsAToggleAndTheViewCommandsStillReachTheView) {
+    TPlot2Win& w = Make();
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdRetraceImplicit));
+    w.RefreshMenu();
+    EXPECT_TRUE(MenuChecked(w.MenuBar(), TPlot2Win::kCmdRetraceImplicit));
+    const Real half = w.Map().View().halfWidth;
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdZoomIn));
+    EXPECT_LT(w.Map().View().halfWidth, half);
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdPreviousView));
+    EXPECT_EQ(w.Map().View().halfWidth, half);
+    w.RefreshMenu();
+    EXPECT_FALSE(w.IsMenuItemEnabled(TPlot2Win::kCmdPreviousView)) << "no earlier view is left";
+    ASSERT_TRUE(w.Command(TPlot2Win::kCmdRetraceImplicit));
+    w.RefreshMenu();
+    EXPECT_FALSE(MenuChecked(w.MenuBar(), TPlot2Win::kCmdRetraceImplicit));
+}
+
 }  // namespace
 
 namespace {

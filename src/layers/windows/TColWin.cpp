@@ -3,6 +3,7 @@
 #include "layers/ColourWindow.h"
 #include "layers/windows/TEditRGBDlg.h"
 #include "layers/windows/TPreWin.h"
+#include "platform/CommandTable.h"
 #include "platform/TopLevel.h"
 #include "resources/Resources.h"
 
@@ -77,15 +78,15 @@ ErrorCode TColWin::ApplyRgb(int red, int green, int blue) {
     return owner_->EditColour(index, red, green, blue);
 }
 
-bool TColWin::HandlesCommand(int id) const { return id == kCmdClose || platform::Window::HandlesCommand(id); }
-
-void TColWin::OnCommand(int id) {
-    if (id == kCmdClose) {
-        if (editor_) editor_->HideDialog();
-        Hide();
-        return;
-    }
-    platform::Window::OnCommand(id);
+const platform::CommandTable& TColWin::ClassCommands() {
+    static const platform::LayerCommands<TColWin> table("TColWin", &platform::Window::ClassCommands(), {
+        {kCmdClose,
+         [](TColWin& w, int) {
+             if (w.editor_) w.editor_->HideDialog();
+             w.Hide();
+         }},
+    });
+    return table;
 }
 
 void TColWin::OnPaint(platform::DC& dc) {

@@ -16,6 +16,9 @@ class TColWin final : public platform::Window {
 public:
     static constexpr int kCmdClose = 357;
 
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands();
+
     explicit TColWin(TPreWin* owner);
     ~TColWin() override;
 
@@ -37,8 +40,6 @@ public:
 
 protected:
     void SetupWindow() override;
-    bool HandlesCommand(int id) const override;
-    void OnCommand(int id) override;
     void OnPaint(platform::DC& dc) override;
     void OnMouseDown(const platform::MouseEvent& e) override;
     void OnDestroy() override;

@@ -8,6 +8,7 @@
 #include "dialogs/InputDialogs.h"
 #include "dialogs/MessageDialogs.h"
 #include "layers/windows/ProtectionDialogs.h"
+#include "platform/CommandTable.h"
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "resources/Resources.h"
@@ -285,43 +286,22 @@ void TFileMsgWin::SetupWindow() {
     SetTitle();
 }
 
-bool TFileMsgWin::HandlesCommand(int id) const {
-    switch (id) {
-        case kCmdSave:
-        case kCmdSaveAs:
-        case kCmdOpen:
-        case kCmdNew:
-        case kCmdProtection: return SupportsDocuments();
-        case kCmdAuthor: return true;
-        default: break;
-    }
-    if (id >= kCmdFirstHelp && id < kCmdFirstHelp + kHelpTopicCount) return !HelpTopic(id - kCmdFirstHelp).empty();
-    return platform::Window::HandlesCommand(id);
-}
-
-void TFileMsgWin::OnCommandEnable(int id, platform::CommandState& state) {
-    if (id == kCmdAuthor) state.enabled = state.enabled && (protection_.mask & perm::kShowAuthor) != 0;
-    if (id == kCmdSaveAs) state.enabled = state.enabled && CanSaveAs();
-    platform::Window::OnCommandEnable(id, state);
-}
-
-void TFileMsgWin::OnCommand(int id) {
-    switch (id) {
-        case kCmdSave: SaveCommand(); return;
-        case kCmdSaveAs: SaveAsCommand(); return;
-        case kCmdOpen: OpenCommand(); return;
-        case kCmdNew: NewCommand(); return;
-        case kCmdProtection: ProtectionCommand(); return;
-        case kCmdAuthor:
-            if (protection_.mask & perm::kShowAuthor) AuthorCommand();
-            return;
-        default: break;
-    }
-    if (id >= kCmdFirstHelp && id < kCmdFirstHelp + kHelpTopicCount) {
-        ShowHelpTopic(id - kCmdFirstHelp);
-        return;
-    }
-    platform::Window::OnCommand(id);
+const platform::CommandTable& TFileMsgWin::ClassCommands() {
+    using W = TFileMsgWin;
+    using platform::Call;
+    auto documents = [](const W& w, int) { return w.SupportsDocuments(); };
+    auto authorShown = [](const W& w, int) { return (w.protection_.mask & perm::kShowAuthor) != 0; };
+    static const platform::LayerCommands<W> table("TFileMsgWin", &platform::Window::ClassCommands(), {
+        {kCmdSave, Call<&W::SaveCommand>, documents},
+        {kCmdSaveAs, Call<&W::SaveAsCommand>, [](const W& w, int) { return w.SupportsDocuments() && w.CanSaveAs(); }},
+        {kCmdOpen, Call<&W::OpenCommand>, documents},
+        {kCmdNew, Call<&W::NewCommand>, documents},
+        {kCmdProtection, Call<&W::ProtectionCommand>, documents},
+        {kCmdAuthor, Call<&W::AuthorCommand>, authorShown},
+        {{kCmdFirstHelp, kCmdFirstHelp + kHelpTopicCount - 1}, [](W& w, int id) { w.ShowHelpTopic(id - kCmdFirstHelp); },
+         [](const W& w, int id) { return !w.HelpTopic(id - kCmdFirstHelp).empty(); }},
+    });
+    return table;
 }
 
 // The platform hands the activation back to the owner by itself.

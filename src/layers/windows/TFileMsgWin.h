@@ -58,6 +58,9 @@ public:
     static constexpr int kCmdFirstHelp = 330;
     static constexpr int kHelpTopicCount = 13;
 
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands();
+
     // `parent` is the window that made this one; null means the launch
     // values' owner (the main frame).
     explicit TFileMsgWin(const LaunchValues& launch, platform::Window* parent = nullptr);
@@ -145,9 +148,6 @@ protected:
 
     // ---- platform hooks ----
     void SetupWindow() override;
-    bool HandlesCommand(int id) const override;
-    void OnCommand(int id) override;
-    void OnCommandEnable(int id, platform::CommandState& state) override;
     bool CanClose() override;
     void OnDestroy() override;
 

@@ -1,6 +1,7 @@
 #include "layers/windows/TFontWin.h"
 
 #include "layers/WindowStateHeader.h"
+#include "platform/CommandTable.h"
 #include "platform/FontDialog.h"
 #include "resources/Resources.h"
 
@@ -42,17 +43,12 @@ void TFontWin::ApplyState(const WindowState& state) { fonts_ = state.fonts; }
 
 void TFontWin::FontChanged(int) { Invalidate(); }
 
-bool TFontWin::HandlesCommand(int id) const {
-    if (id >= kFirstFontCommand && id < kFirstFontCommand + kFontRoleCount) return true;
-    return TFileMsgWin::HandlesCommand(id);
-}
-
-void TFontWin::OnCommand(int id) {
-    if (id >= kFirstFontCommand && id < kFirstFontCommand + kFontRoleCount) {
-        ChooseFont(id - kFirstFontCommand);
-        return;
-    }
-    TFileMsgWin::OnCommand(id);
+const platform::CommandTable& TFontWin::ClassCommands() {
+    static const platform::LayerCommands<TFontWin> table("TFontWin", &TFileMsgWin::ClassCommands(), {
+        {{kFirstFontCommand, kFirstFontCommand + kFontRoleCount - 1},
+         [](TFontWin& w, int id) { w.ChooseFont(id - kFirstFontCommand); }},
+    });
+    return table;
 }
 
 }  // namespace zv

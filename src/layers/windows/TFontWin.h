@@ -30,12 +30,13 @@ public:
     virtual void GatherState(WindowState& state) const;
     virtual void ApplyState(const WindowState& state);
 
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands();
+
 protected:
     // A role's font changed: rebuild what uses it and redraw.
     virtual void FontChanged(int role);
 
-    bool HandlesCommand(int id) const override;
-    void OnCommand(int id) override;
 
 private:
     FontRoles fonts_;

@@ -3,6 +3,7 @@
 #include "formula/FormulaTranslator.h"
 #include "formula/UserFunctionDialog.h"
 #include "layers/windows/TFuncDlg.h"
+#include "platform/CommandTable.h"
 
 namespace zv {
 
@@ -26,20 +27,12 @@ void TFuncWin::ShowFunctionDialog() {
 
 void TFuncWin::UserFunctionsChanged() { MarkChanged(); }
 
-bool TFuncWin::HandlesCommand(int id) const {
-    return id == kCmdLibraryHelp || id == kCmdDefineFunction || TVekWinm::HandlesCommand(id);
-}
-
-void TFuncWin::OnCommand(int id) {
-    if (id == kCmdDefineFunction) {
-        ShowFunctionDialog();
-        return;
-    }
-    if (id == kCmdLibraryHelp) {
-        ShowHelpText(FormulaHelpTextName(translator_->complexMode));
-        return;
-    }
-    TVekWinm::OnCommand(id);
+const platform::CommandTable& TFuncWin::ClassCommands() {
+    static const platform::LayerCommands<TFuncWin> table("TFuncWin", &TVekWinm::ClassCommands(), {
+        {kCmdDefineFunction, platform::Call<&TFuncWin::ShowFunctionDialog>},
+        {kCmdLibraryHelp, [](TFuncWin& w, int) { w.ShowHelpText(FormulaHelpTextName(w.translator_->complexMode)); }},
+    });
+    return table;
 }
 
 }  // namespace zv

@@ -18,6 +18,9 @@ public:
     static constexpr int kCmdLibraryHelp = 505;
     static constexpr int kCmdDefineFunction = 506;
 
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands();
+
     TFuncWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent = nullptr);
     ~TFuncWin() override;
 
@@ -35,8 +38,6 @@ public:
     virtual void UserFunctionsChanged();
 
 protected:
-    bool HandlesCommand(int id) const override;
-    void OnCommand(int id) override;
 
 private:
     std::unique_ptr<FormulaTranslator> translator_;

@@ -1,5 +1,6 @@
 #include "layers/windows/TGridWin.h"
 
+#include "platform/CommandTable.h"
 #include "platform/TopLevel.h"
 
 namespace zv {
@@ -178,16 +179,12 @@ void TGridWin::ViewChanged() {
     if (viewDialog_ && !viewDialog_->IsHidden()) viewDialog_->ShowView();
 }
 
-bool TGridWin::HandlesCommand(int id) const {
-    return id == kCmdViewDialog || id == kCmdGridDialog || TVekWing::HandlesCommand(id);
-}
-
-void TGridWin::OnCommand(int id) {
-    switch (id) {
-        case kCmdViewDialog: ShowViewDialog(); break;
-        case kCmdGridDialog: ShowGridDialog(); break;
-        default: TVekWing::OnCommand(id); break;
-    }
+const platform::CommandTable& TGridWin::ClassCommands() {
+    static const platform::LayerCommands<TGridWin> table("TGridWin", &TVekWing::ClassCommands(), {
+        {kCmdViewDialog, platform::Call<&TGridWin::ShowViewDialog>},
+        {kCmdGridDialog, platform::Call<&TGridWin::ShowGridDialog>},
+    });
+    return table;
 }
 
 void TGridWin::OnDestroy() {

@@ -95,6 +95,9 @@ public:
     static constexpr int kCmdViewDialog = 104;
     static constexpr int kCmdGridDialog = 320;
 
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands();
+
     TGridWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent = nullptr);
     ~TGridWin() override;
 
@@ -116,8 +119,6 @@ public:
 protected:
     void ViewChanged() override;
 
-    bool HandlesCommand(int id) const override;
-    void OnCommand(int id) override;
     void OnDestroy() override;
 
 private:

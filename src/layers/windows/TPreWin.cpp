@@ -5,12 +5,12 @@
 #include "layers/NumberReader.h"
 #include "layers/WindowStateHeader.h"
 #include "layers/windows/TColWin.h"
+#include "platform/CommandTable.h"
 
 namespace zv {
 
 namespace {
 bool ValidRole(int role) { return role >= 0 && role < kColourRoleCount; }
-bool IsColourCommand(int id) { return id >= kFirstColourCommand && id < kFirstColourCommand + kColourRoleCount; }
 }  // namespace
 
 TPreWin::TPreWin(const LaunchValues& launch, platform::Window* parent) : TFontWin(launch, parent) {}
@@ -107,14 +107,12 @@ void TPreWin::SetupWindow() {
     ApplyBackground();
 }
 
-bool TPreWin::HandlesCommand(int id) const { return IsColourCommand(id) || TFontWin::HandlesCommand(id); }
-
-void TPreWin::OnCommand(int id) {
-    if (IsColourCommand(id)) {
-        OpenColourWindow(id - kFirstColourCommand);
-        return;
-    }
-    TFontWin::OnCommand(id);
+const platform::CommandTable& TPreWin::ClassCommands() {
+    static const platform::LayerCommands<TPreWin> table("TPreWin", &TFontWin::ClassCommands(), {
+        {{kFirstColourCommand, kFirstColourCommand + kColourRoleCount - 1},
+         [](TPreWin& w, int id) { w.OpenColourWindow(id - kFirstColourCommand); }},
+    });
+    return table;
 }
 
 // The colour window is owned and goes before this one's own tear-down.

@@ -66,6 +66,9 @@ public:
     // reading, 17 out of range; value unchanged on error.
     ErrorCode ReadInteger(const std::string& text, int32_t minimum, int32_t maximum, int32_t& value);
 
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands();
+
 protected:
     // A role now points at another entry (notification as the role says).
     virtual void ColourRoleChanged(int role, int notification);
@@ -73,8 +76,6 @@ protected:
     virtual void ColourEntryChanged(int index);
 
     void SetupWindow() override;
-    bool HandlesCommand(int id) const override;
-    void OnCommand(int id) override;
     void OnDestroy() override;
 
 private:

@@ -7,6 +7,7 @@
 #include "dialogs/MessageDialogs.h"
 #include "dialogs/TDlg.h"
 #include "layers/WindowStateHeader.h"
+#include "platform/CommandTable.h"
 #include "platform/Settings.h"
 #include "platform/TopLevel.h"
 #include "resources/Resources.h"
@@ -217,33 +218,19 @@ void TVekWin::SetupWindow() {
     ReadDefaultsFile();
 }
 
-bool TVekWin::HandlesCommand(int id) const {
-    switch (id) {
-        case kCmdAxisPenScreen:
-        case kCmdAxisPenPrinter:
-        case kCmdGridPenScreen:
-        case kCmdGridPenPrinter:
-        case kCmdDecimals:
-        case kCmdChildDefaults: return true;
-        default: return TPreWin::HandlesCommand(id);
-    }
-}
-
-void TVekWin::OnCommand(int id) {
-    switch (id) {
-        case kCmdAxisPenScreen:
-        case kCmdAxisPenPrinter:
-        case kCmdGridPenScreen:
-        case kCmdGridPenPrinter: PenWidthCommand(id); return;
-        case kCmdDecimals: DecimalsCommand(); return;
-        case kCmdChildDefaults: defaults_.defaultsForChildren = !defaults_.defaultsForChildren; return;
-        default: TPreWin::OnCommand(id); return;
-    }
-}
-
-void TVekWin::OnCommandEnable(int id, platform::CommandState& state) {
-    if (id == kCmdChildDefaults) state.checked = defaults_.defaultsForChildren;
-    TPreWin::OnCommandEnable(id, state);
+const platform::CommandTable& TVekWin::ClassCommands() {
+    using W = TVekWin;
+    auto penWidth = [](W& w, int id) { w.PenWidthCommand(id); };
+    static const platform::LayerCommands<W> table("TVekWin", &TPreWin::ClassCommands(), {
+        {kCmdAxisPenScreen, penWidth},
+        {kCmdAxisPenPrinter, penWidth},
+        {kCmdGridPenScreen, penWidth},
+        {kCmdGridPenPrinter, penWidth},
+        {kCmdDecimals, platform::Call<&W::DecimalsCommand>},
+        {kCmdChildDefaults, [](W& w, int) { w.defaults_.defaultsForChildren = !w.defaults_.defaultsForChildren; },
+         nullptr, [](const W& w, int) { return w.defaults_.defaultsForChildren; }},
+    });
+    return table;
 }
 
 void TVekWin::OnDestroy() {

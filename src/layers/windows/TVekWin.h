@@ -40,6 +40,9 @@ public:
     static constexpr int kCmdGridPenPrinter = 151;
     static constexpr int kCmdChildDefaults = 49;
 
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands();
+
     TVekWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent = nullptr);
     ~TVekWin() override;
 
@@ -92,9 +95,6 @@ protected:
     virtual void PenWidthsChanged();
 
     void SetupWindow() override;
-    bool HandlesCommand(int id) const override;
-    void OnCommand(int id) override;
-    void OnCommandEnable(int id, platform::CommandState& state) override;
     void OnDestroy() override;
 
 private:

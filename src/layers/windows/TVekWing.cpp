@@ -10,6 +10,7 @@
 #include "layers/TickLayout.h"
 #include "layers/ViewFit.h"
 #include "layers/windows/AxesPainter.h"
+#include "platform/CommandTable.h"
 #include "resources/Resources.h"
 
 namespace zv {
@@ -260,71 +261,41 @@ void TVekWing::SetupWindow() {
     SyncClientSize();
 }
 
-bool TVekWing::HandlesCommand(int id) const {
-    switch (id) {
-        case kCmdLongMinus:
-        case kCmdPiSymbol:
-        case kCmdAxisNames:
-        case kCmdReset:
-        case kCmdZoomOut:
-        case kCmdZoomIn:
-        case kCmdZoomFactor:
-        case kCmdAxes:
-        case kCmdSolidArrows:
-        case kCmdPreviousView:
-        case kCmdSquare:
-        case kCmdOpaque:
-        case kCmdPanPercent:
-        case kCmdPanLeft:
-        case kCmdPanRight:
-        case kCmdPanDown:
-        case kCmdPanUp:
-        case kCmdFillWindow: return true;
-        default: return TVekWin::HandlesCommand(id);
-    }
-}
-
-void TVekWing::OnCommand(int id) {
-    const Real p = view_.PanFraction();
-    switch (id) {
-        case kCmdZoomIn: Zoom(false); break;
-        case kCmdZoomOut: Zoom(true); break;
-        case kCmdPanLeft: Pan(-p, 0); break;
-        case kCmdPanRight: Pan(p, 0); break;
-        case kCmdPanDown: Pan(0, -p); break;
-        case kCmdPanUp: Pan(0, p); break;
-        case kCmdSquare: AfterViewChange(view_.Square()); break;
-        case kCmdPreviousView: PreviousView(); break;
-        case kCmdReset: ResetView(); break;
-        case kCmdFillWindow: FitWindow(); break;
-        case kCmdZoomFactor: ZoomFactorCommand(); break;
-        case kCmdPanPercent: PanPercentCommand(); break;
-        case kCmdAxes: ToggleAxes(); break;
-        case kCmdAxisNames: AxisNamesCommand(); break;
-        case kCmdLongMinus: LongMinusCommand(); break;
-        case kCmdPiSymbol: PiSymbolCommand(); break;
-        case kCmdSolidArrows:
-            axes_.solidArrows = !axes_.solidArrows;
-            AxesChanged();
-            break;
-        case kCmdOpaque:
-            axes_.opaqueLabels = !axes_.opaqueLabels;
-            AxesChanged();
-            break;
-        default: TVekWin::OnCommand(id); break;
-    }
-}
-
-void TVekWing::OnCommandEnable(int id, platform::CommandState& state) {
-    switch (id) {
-        case kCmdSquare: state.enabled = view_.CanSquare(); break;
-        case kCmdPreviousView: state.enabled = view_.CanGoBack(); break;
-        case kCmdAxes: state.checked = axes_.axesShown; break;
-        case kCmdSolidArrows: state.checked = axes_.solidArrows; break;
-        case kCmdOpaque: state.checked = axes_.opaqueLabels; break;
-        case kCmdLongMinus: state.checked = axes_.longMinus; break;
-        default: TVekWin::OnCommandEnable(id, state); break;
-    }
+const platform::CommandTable& TVekWing::ClassCommands() {
+    using W = TVekWing;
+    using platform::Call;
+    static const platform::LayerCommands<W> table("TVekWing", &TVekWin::ClassCommands(), {
+        {kCmdZoomIn, [](W& w, int) { w.Zoom(false); }},
+        {kCmdZoomOut, [](W& w, int) { w.Zoom(true); }},
+        {kCmdPanLeft, [](W& w, int) { w.Pan(-w.view_.PanFraction(), 0); }},
+        {kCmdPanRight, [](W& w, int) { w.Pan(w.view_.PanFraction(), 0); }},
+        {kCmdPanDown, [](W& w, int) { w.Pan(0, -w.view_.PanFraction()); }},
+        {kCmdPanUp, [](W& w, int) { w.Pan(0, w.view_.PanFraction()); }},
+        {kCmdSquare, [](W& w, int) { w.AfterViewChange(w.view_.Square()); },
+         [](const W& w, int) { return w.view_.CanSquare(); }},
+        {kCmdPreviousView, Call<&W::PreviousView>, [](const W& w, int) { return w.view_.CanGoBack(); }},
+        {kCmdReset, Call<&W::ResetView>},
+        {kCmdFillWindow, Call<&W::FitWindow>},
+        {kCmdZoomFactor, Call<&W::ZoomFactorCommand>},
+        {kCmdPanPercent, Call<&W::PanPercentCommand>},
+        {kCmdAxes, Call<&W::ToggleAxes>, nullptr, [](const W& w, int) { return w.axes_.axesShown; }},
+        {kCmdAxisNames, Call<&W::AxisNamesCommand>},
+        {kCmdLongMinus, Call<&W::LongMinusCommand>, nullptr, [](const W& w, int) { return w.axes_.longMinus; }},
+        {kCmdPiSymbol, Call<&W::PiSymbolCommand>},
+        {kCmdSolidArrows,
+         [](W& w, int) {
+             w.axes_.solidArrows = !w.axes_.solidArrows;
+             w.AxesChanged();
+         },
+         nullptr, [](const W& w, int) { return w.axes_.solidArrows; }},
+        {kCmdOpaque,
+         [](W& w, int) {
+             w.axes_.opaqueLabels = !w.axes_.opaqueLabels;
+             w.AxesChanged();
+         },
+         nullptr, [](const W& w, int) { return w.axes_.opaqueLabels; }},
+    });
+    return table;
 }
 
 bool TVekWing::AskLine(int captionString, int promptString, std::string& text) {

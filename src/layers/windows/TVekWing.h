@@ -38,6 +38,9 @@ public:
     static constexpr int kCmdPanUp = 325;
     static constexpr int kCmdFillWindow = 765;
 
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands();
+
     // Colour roles of the axes and the grid; the font role of the numbers.
     static constexpr int kAxisRole = 3;
     static constexpr int kGridRole = 10;
@@ -113,9 +116,6 @@ protected:
     void ColourEntryChanged(int index) override;
 
     void SetupWindow() override;
-    bool HandlesCommand(int id) const override;
-    void OnCommand(int id) override;
-    void OnCommandEnable(int id, platform::CommandState& state) override;
     void OnPaint(platform::DC& dc) override;
     void OnMoveOrResize() override;
 

@@ -9,6 +9,7 @@
 #include "dialogs/MessageDialogs.h"
 #include "formula/FormulaTranslator.h"
 #include "platform/Clipboard.h"
+#include "platform/CommandTable.h"
 #include "plot/DerivedItems.h"
 #include "plot/EquationLabel.h"
 #include "plot/Inventory.h"
@@ -259,37 +260,24 @@ void TPlot11Win::LabelOriginCommand() {
     InvalidateOverlays();
 }
 
-bool TPlot11Win::HandlesCommand(int id) const {
-    switch (id) {
-        case kCmdInventory:
-        case kCmdInventorySize:
-        case kCmdInventoryListing:
-        case kCmdLabelOrigin:
-        case kCmdAllPoints:
-        case kCmdAllEquations: return true;
-        default: return TPlot1Win::HandlesCommand(id);
-    }
-}
-
-void TPlot11Win::OnCommand(int id) {
-    switch (id) {
-        case kCmdInventory: ShowInventory(); return;
-        case kCmdInventorySize: InventorySizeCommand(); return;
-        case kCmdInventoryListing: InventoryListingCommand(); return;
-        case kCmdLabelOrigin: LabelOriginCommand(); return;
-        case kCmdAllPoints:
-            if (Items().ToggleAllPoints()) AfterItemsChanged(true);
-            return;
-        case kCmdAllEquations:
-            if (Items().ToggleAllEquations()) AfterItemsChanged(false);
-            return;
-        default: TPlot1Win::OnCommand(id);
-    }
-}
-
-void TPlot11Win::OnCommandEnable(int id, platform::CommandState& state) {
-    TPlot1Win::OnCommandEnable(id, state);
-    if (id == kCmdLabelOrigin) state.enabled = !Items().Labels().empty();
+const platform::CommandTable& TPlot11Win::ClassCommands() {
+    using W = TPlot11Win;
+    using platform::Call;
+    static const platform::LayerCommands<W> table("TPlot11Win", &TPlot1Win::ClassCommands(), {
+        {kCmdInventory, Call<&W::ShowInventory>},
+        {kCmdInventorySize, Call<&W::InventorySizeCommand>},
+        {kCmdInventoryListing, Call<&W::InventoryListingCommand>},
+        {kCmdLabelOrigin, Call<&W::LabelOriginCommand>, [](const W& w, int) { return !w.Items().Labels().empty(); }},
+        {kCmdAllPoints,
+         [](W& w, int) {
+             if (w.Items().ToggleAllPoints()) w.AfterItemsChanged(true);
+         }},
+        {kCmdAllEquations,
+         [](W& w, int) {
+             if (w.Items().ToggleAllEquations()) w.AfterItemsChanged(false);
+         }},
+    });
+    return table;
 }
 
 }  // namespace zv

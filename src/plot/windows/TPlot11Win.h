@@ -42,6 +42,9 @@ public:
     static constexpr int kCmdAllPoints = 820;
     static constexpr int kCmdAllEquations = 821;
 
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands();
+
     // Shows the inventory dialog, made on first use.
     void ShowInventory();
     TFnListDlg* InventoryDialog() const { return inventoryDialog_.get(); }
@@ -60,9 +63,6 @@ public:
     void SetTitle(bool saving = false) override;
 
 protected:
-    bool HandlesCommand(int id) const override;
-    void OnCommand(int id) override;
-    void OnCommandEnable(int id, platform::CommandState& state) override;
 
 private:
     // After a change of the items: document changed, picture and list redrawn.

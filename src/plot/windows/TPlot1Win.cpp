@@ -5,6 +5,7 @@
 #include "dialogs/InputDialogs.h"
 #include "dialogs/MessageDialogs.h"
 #include "formula/FormulaTranslator.h"
+#include "platform/CommandTable.h"
 #include "plot/windows/TParamWin.h"
 #include "plot/windows/TPlot1Running.h"
 #include "resources/Resources.h"
@@ -146,30 +147,21 @@ int TPlot1Win::EvaluationParameter() const {
 
 // ---------------------------------------------------------------- commands
 
-bool TPlot1Win::HandlesCommand(int id) const {
-    return ParameterWindowOfCommand(id) >= 0 || id == paramcmd::kLinked || id == paramcmd::kEvaluate ||
-           id == paramcmd::kBarUnits || TPlot0Win::HandlesCommand(id);
-}
-
-void TPlot1Win::OnCommand(int id) {
-    if (const int slot = ParameterWindowOfCommand(id); slot >= 0) {
-        OpenParameterWindow(slot);
-        return;
-    }
-    switch (id) {
-        case paramcmd::kLinked: LinkedCommand(); return;
-        case paramcmd::kEvaluate:
-            parameters_.evaluateParameters = !parameters_.evaluateParameters;
-            MarkChanged();
-            return;
-        case paramcmd::kBarUnits: BarUnitsCommand(); return;
-        default: TPlot0Win::OnCommand(id);
-    }
-}
-
-void TPlot1Win::OnCommandEnable(int id, platform::CommandState& state) {
-    if (id == paramcmd::kEvaluate) state.checked = parameters_.evaluateParameters;
-    TPlot0Win::OnCommandEnable(id, state);
+const platform::CommandTable& TPlot1Win::ClassCommands() {
+    using W = TPlot1Win;
+    static const platform::LayerCommands<W> table("TPlot1Win", &TPlot0Win::ClassCommands(), {
+        {{paramcmd::kAtWindow, paramcmd::kAtWindow + kParameterWindows - 1},
+         [](W& w, int id) { w.OpenParameterWindow(ParameterWindowOfCommand(id)); }},
+        {paramcmd::kLinked, platform::Call<&W::LinkedCommand>},
+        {paramcmd::kEvaluate,
+         [](W& w, int) {
+             w.parameters_.evaluateParameters = !w.parameters_.evaluateParameters;
+             w.MarkChanged();
+         },
+         nullptr, [](const W& w, int) { return w.parameters_.evaluateParameters; }},
+        {paramcmd::kBarUnits, platform::Call<&W::BarUnitsCommand>},
+    });
+    return table;
 }
 
 void TPlot1Win::LinkedCommand() {

@@ -30,6 +30,9 @@ public:
     static constexpr int kFrameTimer = 601;
     static constexpr int kClockTimer = 602;
 
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands();
+
     TPlot1Win(const LaunchValues& launch, WindowKind kind, platform::Window* parent = nullptr);
     ~TPlot1Win() override;
 
@@ -90,9 +93,6 @@ protected:
     // An implicit item that uses a changed parameter is traced afresh.
     virtual void ForgetTracing(int /*index*/) {}
 
-    bool HandlesCommand(int id) const override;
-    void OnCommand(int id) override;
-    void OnCommandEnable(int id, platform::CommandState& state) override;
     void OnKeyDown(int key, unsigned modifiers) override;
     void OnTimer(int id) override;
     void OnDestroy() override;

@@ -5,6 +5,8 @@
 
 #include "base/BinaryIO.h"
 #include "layers/FontRoles.h"
+#include "layers/SlotArrays.h"
+#include "platform/CommandTable.h"
 #include "platform/TopLevel.h"
 #include "plot/CompileItem.h"
 #include "plot/DerivedItems.h"
@@ -13,8 +15,48 @@
 
 namespace zv {
 
+namespace {
+
+constexpr int kBlackGraphicsSlot = 15;  // B[15]
+
+}  // namespace
+
 TPlotWin::TPlotWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent)
     : TFuncWin(launch, kind, parent) {}
+
+const platform::CommandTable& TPlotWin::ClassCommands() {
+    using W = TPlotWin;
+    static const platform::LayerCommands<W> table("TPlotWin", &TFuncWin::ClassCommands(), {
+        {kCmdConnectPoints, platform::Call<&W::ToggleConnectPoints>, nullptr,
+         [](const W& w, int) { return w.connectPoints_; }},
+        {kCmdBlackGraphics, platform::Call<&W::ToggleBlackGraphics>, nullptr,
+         [](const W& w, int) { return w.items_.blackGraphics; }},
+    });
+    return table;
+}
+
+// How the samples are shown changes every curve: all is drawn again.
+void TPlotWin::ToggleConnectPoints() {
+    connectPoints_ = !connectPoints_;
+    InvalidateBase();
+}
+
+// New items take black instead of the next colour of the cycle; the items
+// there are keep theirs. The document stores the option.
+void TPlotWin::ToggleBlackGraphics() {
+    items_.blackGraphics = !items_.blackGraphics;
+    MarkChanged();
+}
+
+void TPlotWin::PackSlots(SlotArrays& slots) const {
+    TFuncWin::PackSlots(slots);
+    slots.B[kBlackGraphicsSlot] = items_.blackGraphics ? 1 : 0;
+}
+
+void TPlotWin::UnpackSlots(const SlotArrays& slots) {
+    TFuncWin::UnpackSlots(slots);
+    items_.blackGraphics = slots.B[kBlackGraphicsSlot] != 0;
+}
 
 CurveOptions TPlotWin::DrawOptions() const {
     CurveOptions options;
@@ -22,6 +64,7 @@ CurveOptions TPlotWin::DrawOptions() const {
     // for a window is the screen's, whatever the window's own size.
     options.deviceWidthPx = platform::ScreenSize().width;
     options.pollKeys = keyPolling_;
+    options.connectPoints = connectPoints_;
     return options;
 }
 

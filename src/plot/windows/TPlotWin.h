@@ -11,7 +11,16 @@ namespace zv {
 
 class TPlotWin : public TFuncWin {
 public:
+    static constexpr int kCmdConnectPoints = 702;  // "Conectar puntos"
+    static constexpr int kCmdBlackGraphics = 796;  // "Gráfico negro"
+
     TPlotWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent = nullptr);
+
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands();
+
+    // "Conectar puntos": the samples of a curve are joined; off, each is a dot.
+    bool ConnectsPoints() const { return connectPoints_; }
 
     ItemArray& Items() { return items_; }
     const ItemArray& Items() const { return items_; }
@@ -53,6 +62,8 @@ protected:
     void LayoutBase() override;
     void LayoutOverlays(platform::DC& dc) override;
     void ViewChanged() override;
+    void PackSlots(SlotArrays& slots) const override;
+    void UnpackSlots(const SlotArrays& slots) override;
 
     // A new or restyled item goes over the base picture without redrawing the
     // others, unless it would cover points: then everything is drawn again.
@@ -74,7 +85,11 @@ protected:
     void SetKeyPolling(bool on) { keyPolling_ = on; }
 
 private:
+    void ToggleConnectPoints();
+    void ToggleBlackGraphics();
+
     ItemArray items_;
+    bool connectPoints_ = true;
     // The stop key is read while the items are drawn on the screen, not
     // while a copy is recorded: a copy is always whole.
     bool keyPolling_ = true;

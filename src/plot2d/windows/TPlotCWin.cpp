@@ -10,6 +10,7 @@
 #include "plot2d/Polynomial.h"
 #include "plot2d/SegmentEndMarkers.h"
 #include "plot2d/windows/TEditExmpDlg.h"
+#include "platform/CommandTable.h"
 
 namespace zv {
 namespace {
@@ -75,61 +76,59 @@ ErrorCode TPlotCWin::AddFormulaItem(int16_t kind, std::span<const std::string_vi
     return err::kOk;
 }
 
-bool TPlotCWin::HandlesCommand(int id) const {
-    if (FindEquationCommand(id) || id == kCmdPolynomial) return true;
-    if (polynomial_ >= 0 && id >= kCmdFinishPolynomial && id <= kCmdShowCoefficients) return true;
-    return TPlotBWin::HandlesCommand(id);
+void TPlotCWin::NewItemCommand(int id) {
+    if (const EquationCommand* c = FindEquationCommand(id)) NewItemDialog(zv::KindCode(c->kind), c->polarForm);
 }
 
-void TPlotCWin::OnCommandEnable(int id, platform::CommandState& state) {
-    if (FindEquationCommand(id) || id == kCmdPolynomial) {
-        state.enabled = Items().EquationCommandsEnabled() && !Editing();
+void TPlotCWin::PolynomialCommand() {
+    if (Editing()) {
+        ReportError(kSeEstaEditando);
         return;
     }
-    if (id == kCmdAskCoordinates) {
-        state.checked = askCoordinates_;
+    if (!Items().EquationCommandsEnabled()) {
+        ReportError(err::kNoHayEspacio);
         return;
     }
-    TPlotBWin::OnCommandEnable(id, state);
+    int index = -1;
+    if (AddPolynomialItem(Items(), Map().View(), index) != err::kOk) return;
+    CompileItem(Items().Item(index), Translator());
+    ItemCreated(index);
+    StartPolynomialEditing(index);
 }
 
-void TPlotCWin::OnCommand(int id) {
-    if (const EquationCommand* c = FindEquationCommand(id)) {
-        NewItemDialog(zv::KindCode(c->kind), c->polarForm);
-        return;
+void TPlotCWin::PolynomialAttributesCommand() {
+    if (!PolynomialStillThere()) return;
+    EquationOutcome outcome;
+    if (RunEquationDialog(polynomial_, outcome)) {
+        ApplyItemChanges(polynomial_, outcome.changes);
+        PolynomialChanged();
     }
-    switch (id) {
-        case kCmdPolynomial: {
-            if (Editing()) {
-                ReportError(kSeEstaEditando);
-                return;
-            }
-            if (!Items().EquationCommandsEnabled()) {
-                ReportError(err::kNoHayEspacio);
-                return;
-            }
-            int index = -1;
-            if (AddPolynomialItem(Items(), Map().View(), index) != err::kOk) return;
-            CompileItem(Items().Item(index), Translator());
-            ItemCreated(index);
-            StartPolynomialEditing(index);
-            return;
-        }
-        case kCmdFinishPolynomial: FinishPolynomialEditing(); return;
-        case kCmdPolynomialAttributes: {
-            if (!PolynomialStillThere()) return;
-            EquationOutcome outcome;
-            if (RunEquationDialog(polynomial_, outcome)) {
-                ApplyItemChanges(polynomial_, outcome.changes);
-                PolynomialChanged();
-            }
-            return;
-        }
-        case kCmdAskCoordinates: askCoordinates_ = !askCoordinates_; return;
-        case kCmdShowCoefficients: ShowCoefficients(); return;
-        default: break;
-    }
-    TPlotBWin::OnCommand(id);
+}
+
+const platform::CommandTable& TPlotCWin::ClassCommands() {
+    using W = TPlotCWin;
+    using platform::Call;
+    auto newItem = [](W& w, int id) { w.NewItemCommand(id); };
+    auto equationsOpen = [](const W& w, int) { return w.Items().EquationCommandsEnabled() && !w.Editing(); };
+    auto editingPolynomial = [](const W& w, int) { return w.polynomial_ >= 0; };
+    static const platform::LayerCommands<W> table("TPlotCWin", &TPlotBWin::ClassCommands(), {
+        {kCmdExplicit, newItem, equationsOpen},
+        {kCmdPolar, newItem, equationsOpen},
+        {kCmdParametric, newItem, equationsOpen},
+        {kCmdSegment, newItem, equationsOpen},
+        {kCmdPolarSegment, newItem, equationsOpen},
+        {kCmdLine, newItem, equationsOpen},
+        {kCmdPoint, newItem, equationsOpen},
+        {kCmdPolarPoint, newItem, equationsOpen},
+        {kCmdPolynomial, Call<&W::PolynomialCommand>, equationsOpen},
+        // The menu of polynomial editing.
+        {kCmdFinishPolynomial, Call<&W::FinishPolynomialEditing>, editingPolynomial},
+        {kCmdPolynomialAttributes, Call<&W::PolynomialAttributesCommand>, editingPolynomial},
+        {kCmdAskCoordinates, [](W& w, int) { w.askCoordinates_ = !w.askCoordinates_; }, editingPolynomial,
+         [](const W& w, int) { return w.askCoordinates_; }},
+        {kCmdShowCoefficients, Call<&W::ShowCoefficients>, editingPolynomial},
+    });
+    return table;
 }
 
 EquationContext TPlotCWin::MakeEquationContext() const {

@@ -31,6 +31,9 @@ public:
     static constexpr int kCmdAskCoordinates = 824;
     static constexpr int kCmdShowCoefficients = 825;
 
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands();
+
     TPlotCWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent = nullptr);
     ~TPlotCWin() override;
 
@@ -63,9 +66,6 @@ public:
     int16_t DefaultPointSize() const { return defaultPointSize_; }
 
 protected:
-    bool HandlesCommand(int id) const override;
-    void OnCommand(int id) override;
-    void OnCommandEnable(int id, platform::CommandState& state) override;
     void OnMouseDown(const platform::MouseEvent& e) override;
     void OnMouseMove(const platform::MouseEvent& e) override;
     void OnMouseUp(const platform::MouseEvent& e) override;
@@ -75,6 +75,11 @@ protected:
     void UnpackSlots(const SlotArrays& slots) override;
 
 private:
+    // The "Ecua" commands: a new item of the command's kind through its dialog.
+    void NewItemCommand(int id);
+    void PolynomialCommand();
+    void PolynomialAttributesCommand();
+
     EquationContext MakeEquationContext() const;
     // Runs the item's equation dialog; true on OK with the outcome's changes.
     bool RunEquationDialog(int index, EquationOutcome& outcome);

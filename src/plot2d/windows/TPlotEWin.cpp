@@ -1,6 +1,7 @@
 #include "plot2d/windows/TPlotEWin.h"
 
 #include "layers/windows/LaunchValues.h"
+#include "platform/CommandTable.h"
 #include "plot/ParameterDependency.h"
 #include "plot2d/windows/TPlotDWin.h"
 
@@ -28,16 +29,11 @@ void TPlotEWin::PassToDependent(int index) {
     dependent_->SetParameter(index, Parameters().tables.value[static_cast<std::size_t>(index)]);
 }
 
-bool TPlotEWin::HandlesCommand(int id) const {
-    return id == paramcmd::kDependentWindow || TPlotCWin::HandlesCommand(id);
-}
-
-void TPlotEWin::OnCommand(int id) {
-    if (id == paramcmd::kDependentWindow) {
-        OpenDependentWindow();
-        return;
-    }
-    TPlotCWin::OnCommand(id);
+const platform::CommandTable& TPlotEWin::ClassCommands() {
+    static const platform::LayerCommands<TPlotEWin> table("TPlotEWin", &TPlotCWin::ClassCommands(), {
+        {paramcmd::kDependentWindow, platform::Call<&TPlotEWin::OpenDependentWindow>},
+    });
+    return table;
 }
 
 }  // namespace zv

@@ -17,10 +17,11 @@ public:
     TPlotDWin* OpenDependentWindow();
     TPlotDWin* DependentWindow() const { return dependent_; }
 
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands();
+
 protected:
     void PassToDependent(int index) override;
-    bool HandlesCommand(int id) const override;
-    void OnCommand(int id) override;
 
 private:
     TPlotDWin* dependent_ = nullptr;  // owned by the platform as a window owned by this one
