@@ -202,20 +202,13 @@ void TPlot11Win::RenameFromInventory(const std::vector<int>& selection) {
 }
 
 void TPlot11Win::DeriveFromInventory(int index) {
-    ItemArray& items = Items();
-    // The derivative items of curves belong to the curve tools; the inventory
-    // builds the gradient field of an implicit curve.
-    if (items.Item(index).kind != zv::KindCode(ItemKind::Implicit)) {
-        ReportError(kNoPuedoDerivar);
-        return;
-    }
-    int field = -1;
-    if (const ErrorCode e = AddGradientField(items, index, Translator(), field); e != err::kOk) {
+    int derived = -1;
+    if (const ErrorCode e = AddDerivative(Items(), index, Translator(), derived); e != err::kOk) {
         ReportError(e);
         return;
     }
     MarkChanged();
-    DrawNewItem(field);
+    DrawNewItem(derived);
 }
 
 // ---------------------------------------------------------------- the commands
