@@ -10,6 +10,7 @@
 #include "formula/FormulaTranslator.h"
 #include "platform/Clipboard.h"
 #include "plot2d/DerivedItems.h"
+#include "plot2d/DocumentContents.h"
 #include "plot2d/EquationLabel.h"
 #include "plot2d/Inventory.h"
 #include "plot2d/ItemKind.h"
@@ -111,7 +112,10 @@ void TPlot11Win::InventoryAction(int id, const std::vector<int>& selection) {
                 return;
             }
             e = InventorySwap(Items(), selection, false);
-            if (e == err::kOk) AfterItemsChanged(true);
+            if (e == err::kOk) {
+                RepointKeptAfterSwap(keptDocument_, selection[0], selection[1]);
+                AfterItemsChanged(true);
+            }
             break;
         default: return;
     }
@@ -134,6 +138,7 @@ void TPlot11Win::DeleteFromInventory(const std::vector<int>& selection) {
         ReportError(e);
         return;
     }
+    RepointKeptAfterRemoval(keptDocument_, map);
     if (inventoryDialog_) inventoryDialog_->Select({});
     AfterItemsChanged(true);
 }
@@ -175,14 +180,14 @@ void TPlot11Win::DuplicateFromInventory(int index) {
     editingFromInventory_ = false;
     if (!confirmed) {
         const int discard[] = {copy};
-        items.RemoveItems(discard);
+        RepointKeptAfterRemoval(keptDocument_, items.RemoveItems(discard));
         ItemListChanged();
         return;
     }
     RefreshItemLabel(copy);
     if (answer == kIdYes) {
         const int original[] = {index};
-        items.RemoveItems(original);
+        RepointKeptAfterRemoval(keptDocument_, items.RemoveItems(original));
         if (inventoryDialog_) inventoryDialog_->Select({});
     }
     AfterItemsChanged(true);
