@@ -61,7 +61,8 @@ ErrorCode ViewModel::SetCentreView(Real x, Real y, Real halfWidth) {
 
 ErrorCode ViewModel::SetCornerView(Real x, Real y, Real halfWidth, Real halfHeight, bool corners) {
     if (corners) return Change(CornersMaster(x, y, halfWidth, halfHeight));
-    ViewRect master = CentreMaster(x, y, halfWidth, map_.View().aspect);
+    // A view given by its centre has equal scales, whatever the corners before it had.
+    ViewRect master = CentreMaster(x, y, halfWidth, 1);
     const auto first = WorldMap::Make(master, map_.Image());
     if (!first) return err::kFueraDeLimites;
     // Grow until the requested height fits.

@@ -95,6 +95,7 @@ int Dialog::Execute() {
     impl_->ended = false;
     impl_->endCode = 2;
     SetupWindow();
+    impl_->FocusOpeningControl();
     int code;
     if (TestScript::Current()) {
         impl_->scripted = true;
@@ -115,6 +116,7 @@ bool Dialog::Create() {
     if (!impl_->Build()) return false;
     impl_->modal = false;
     SetupWindow();
+    impl_->FocusOpeningControl();
     return true;
 }
 

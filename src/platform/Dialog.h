@@ -89,6 +89,7 @@ public:
     void SetFocus(int id);
     int FocusedControl() const;                // 0 when none
     void SelectAll(int id);                    // edits: select the whole text
+    std::string SelectedText(int id) const;    // edits: the selected part, "" when none
     void SetControlFont(int id, const LogFont& font);
     void SetTextLimit(int id, int maxChars);   // edits
 

@@ -173,6 +173,23 @@ QWidget* Dialog::Impl::Control(int id) const {
     return it == controls.end() ? nullptr : it->second;
 }
 
+void Dialog::Impl::FocusOpeningControl() {
+    // The control SetupWindow chose, else the first one that takes the focus.
+    QWidget* target = lastFocus ? Control(lastFocus) : nullptr;
+    for (auto c = tmpl.controls.begin(); !target && c != tmpl.controls.end(); ++c) {
+        QWidget* w = Control(c->id);
+        if (w && w->isEnabled() && !w->isHidden() && (w->focusPolicy() & Qt::TabFocus)) {
+            target = w;
+            w->setFocus(Qt::OtherFocusReason);
+            lastFocus = c->id;
+        }
+    }
+    // As desktop dialogs open: a one-line field that has the focus shows its
+    // text selected, so typing replaces the example instead of adding to it.
+    // Tabbing into a field selects it the same way (the line edit does that).
+    if (auto* e = qobject_cast<QLineEdit*>(target)) e->selectAll();
+}
+
 bool Dialog::HasControl(int id) const { return impl_->Control(id) != nullptr; }
 
 std::string Dialog::Text(int id) const {
@@ -264,6 +281,13 @@ void Dialog::SelectAll(int id) {
     QWidget* w = impl_->Control(id);
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
     else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->selectAll();
+}
+
+std::string Dialog::SelectedText(int id) const {
+    QWidget* w = impl_->Control(id);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return qt::FromQ(e->selectedText());
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return qt::FromQ(e->textCursor().selectedText());
+    return {};
 }
 
 void Dialog::SetControlFont(int id, const LogFont& font) {

@@ -210,7 +210,9 @@ bool TreeContains(const ExprNode* t, op::Code code) {
 
 ErrorCode CompileItem(PlotItem& item, FormulaTranslator& ft, int* failedSlot) {
     // These take their trees from their source item; their texts only describe them.
-    if (item.derivation == kDerivedGradientField || item.derivation == kDerivedEvaluatedCopy) return err::kOk;
+    if (item.derivation == kDerivedGradientField || item.derivation == kDerivedEvaluatedCopy ||
+        item.derivation == kDerivedDerivative)
+        return err::kOk;
     for (Tree& t : item.trees) FreeTree(t);
     const auto* row = std::find_if(std::begin(kCompilers), std::end(kCompilers),
                                    [&](const CompileRow& r) { return r.kind == item.kind; });

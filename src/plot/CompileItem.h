@@ -26,8 +26,8 @@ op::Code CurveVariable(const ItemRecord& item);
 // Rebuilds every tree of the item from its texts and the description in text
 // slot 4. Returns 0 or the parse error of the first failing text; then
 // `failedSlot` (when given) receives that text slot and the trees of the item
-// are left empty. Gradient fields and evaluated copies keep the trees their
-// source gave them.
+// are left empty. Gradient fields, evaluated copies and derivatives keep the
+// trees their source gave them.
 ErrorCode CompileItem(PlotItem& item, FormulaTranslator& ft, int* failedSlot = nullptr);
 
 // The implicit equation "left=right" as the text the item compiles:

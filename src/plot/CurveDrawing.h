@@ -46,7 +46,10 @@ struct CurveRun {
     std::vector<PixelPoint> pixels;
 };
 
-enum class MarkerShape { Circle, Arrow };
+// Arrow: the V of a segment's head. The end circles and end arrows of a
+// curve are filled or open; the direction arrow of a parametric curve is a
+// V in the item's pen.
+enum class MarkerShape { Circle, Arrow, EndArrow, DirectionArrow };
 
 struct CurveMarker {
     MarkerShape shape = MarkerShape::Circle;

@@ -203,4 +203,32 @@ void ClearKeptContent(DocumentState& kept) {
     kept.bitmapPath.clear();
 }
 
+void RepointKeptAfterRemoval(DocumentState& kept, const IndexMap& map) {
+    const auto gone = [&](int16_t ref) {
+        return ref >= 0 && static_cast<std::size_t>(ref) < map.size() && map[static_cast<std::size_t>(ref)] < 0;
+    };
+    std::erase_if(kept.regions, [&](const ShadedRegion& r) { return gone(r.first) || gone(r.relation); });
+    for (ShadedRegion& r : kept.regions) {
+        r.first = RepointAfterRemoval(map, r.first, -1);
+        r.relation = RepointAfterRemoval(map, r.relation, r.relation);
+    }
+    for (TextAnnotation& a : kept.annotations) a.anchor = RepointAfterRemoval(map, a.anchor, -2);
+    for (EvaluatedText& e : kept.evaluatedTexts)
+        e.annotation.anchor = RepointAfterRemoval(map, e.annotation.anchor, -2);
+    for (PastedPicture& p : kept.pictures)
+        if (p.anchor >= 0 && p.anchor <= INT16_MAX)
+            p.anchor = RepointAfterRemoval(map, static_cast<int16_t>(p.anchor), -1);
+}
+
+void RepointKeptAfterSwap(DocumentState& kept, int i, int j) {
+    for (ShadedRegion& r : kept.regions) {
+        r.first = RepointAfterSwap(i, j, r.first);
+        if (r.relation >= 0) r.relation = RepointAfterSwap(i, j, r.relation);
+    }
+    for (TextAnnotation& a : kept.annotations) a.anchor = RepointAfterSwap(i, j, a.anchor);
+    for (EvaluatedText& e : kept.evaluatedTexts) e.annotation.anchor = RepointAfterSwap(i, j, e.annotation.anchor);
+    for (PastedPicture& p : kept.pictures)
+        if (p.anchor >= 0 && p.anchor <= INT16_MAX) p.anchor = RepointAfterSwap(i, j, static_cast<int16_t>(p.anchor));
+}
+
 }  // namespace zv

@@ -77,4 +77,11 @@ int CompileLoadedItems(ItemArray& items, FormulaTranslator& ft);
 // background bitmap path.
 void ClearKeptContent(DocumentState& kept);
 
+// The kept texts, pictures and shaded regions name items by index; they
+// follow the array. After RemoveItems a region on a removed curve goes, a
+// text anchored to a removed item becomes -2 and a picture -1.
+void RepointKeptAfterRemoval(DocumentState& kept, const IndexMap& map);
+// After SwapItems(i, j).
+void RepointKeptAfterSwap(DocumentState& kept, int i, int j);
+
 }  // namespace zv

@@ -31,6 +31,8 @@ inline constexpr int kPolynomialPoints = 9;
 inline constexpr int16_t kDerivedEvaluatedCopy = 180;
 inline constexpr int16_t kDerivedEndpointMarker = 125;
 inline constexpr int16_t kDerivedGradientField = 71;
+// The derivative of a curve's formulas (the prime character).
+inline constexpr int16_t kDerivedDerivative = 39;
 
 // A result the analysis tools collected for the item: a zero, an extreme, an
 // intersection, an integral, a clicked point.

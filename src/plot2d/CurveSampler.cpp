@@ -98,7 +98,7 @@ void AddEndMarkers(CurveDrawing& out, const WorldMap& map, const CurveOptions& o
                                MarkerRadiusPx(c, o.deviceWidthPx, o.resolutionFactor), c > 0});
     Real ux = 0, uy = 0;
     if (a != 0 && PixelDirection(map, dirX, dirY, ux, uy))
-        out.markers.push_back({MarkerShape::Arrow, at, map.ToPixel(at), ux, uy,
+        out.markers.push_back({MarkerShape::EndArrow, at, map.ToPixel(at), ux, uy,
                                MarkerRadiusPx(a, o.deviceWidthPx, o.resolutionFactor), a > 0});
 }
 
@@ -232,12 +232,14 @@ CurveDrawing SampleCurve(const PlotItem& p, FormulaTranslator& ft, const WorldMa
                 ft.EvaluateTree(dy) && PixelDirection(map, dx->value.re, dy->value.re, ux, uy)) {
                 const WorldPoint at{x->value.re, y->value.re};
                 const int32_t len = (p.arrowSizeLess10 + 10) * (o.resolutionFactor > 1 ? o.resolutionFactor : 1);
-                out.markers.push_back({MarkerShape::Arrow, at, map.ToPixel(at), ux, uy, len, true});
+                out.markers.push_back({MarkerShape::DirectionArrow, at, map.ToPixel(at), ux, uy, len, true});
             }
         }
         if (markers) {
             if (ends.firstOk) AddEndMarkers(out, map, o, ends.first, p.LowerEndCircle(), p.LowerEndArrow(), -1, -ends.m0);
-            if (ends.lastOk) AddEndMarkers(out, map, o, ends.last, p.UpperEndCircle(), p.UpperEndArrow(), 1, ends.m1);
+            // An evaluated copy keeps its parameter's value where the upper circle size would be.
+            const Real circleHi = p.derivation == kDerivedEvaluatedCopy ? 0 : p.UpperEndCircle();
+            if (ends.lastOk) AddEndMarkers(out, map, o, ends.last, circleHi, p.UpperEndArrow(), 1, ends.m1);
         }
     };
 

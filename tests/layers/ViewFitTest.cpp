@@ -47,6 +47,21 @@ TEST(FitViewToBox, CentresWithMarginAtEqualScales) {
     }
 }
 
+TEST(FitViewToBox, AfterAViewByCornersTheFitHasEqualScales) {
+    ViewModel v;
+    ASSERT_TRUE(v.Resize(401, 200));
+    ASSERT_EQ(v.SetCornerView(0, 0, 10, 1, true), err::kOk);  // x squeezed, y stretched
+    ASSERT_GT(v.Map().PixelSizeX() / v.Map().PixelSizeY(), 2);  // unequal scales before the fit
+    WorldBox box;
+    box.Add({-1, -4});
+    box.Add({1, 4});
+    ASSERT_EQ(zv::FitViewToBox(v, box), err::kOk);
+    EXPECT_EQ(v.View().aspect, 1);
+    EXPECT_REAL_NEAR(v.View().halfHeight / v.View().halfWidth, 200.0L / 401.0L, 1e-15L);  // as any centre view
+    EXPECT_GE(v.View().halfHeight, 4 * 1.03L);
+    EXPECT_GE(v.View().halfWidth, 1 * 1.03L);
+}
+
 TEST(FitViewToBox, EmptyBoxChangesNothing) {
     ViewModel v;
     ASSERT_TRUE(v.Resize(300, 300));

@@ -416,5 +416,45 @@ TEST_F(DialogTest, EscapeCancelsAndEnterPressesTheDefaultButton) {
     }
 }
 
+TEST_F(DialogTest, TheFieldADialogOpensOnHasItsTextSelected) {
+    // Typing then replaces the example instead of adding to it.
+    FormulaDialog d(nullptr);
+    d.Create();
+    d.Show();
+    EXPECT_EQ(d.FocusedControl(), 211);
+    EXPECT_EQ(d.SelectedText(211), "x");
+    d.Destroy();
+}
+
+TEST_F(DialogTest, TheFieldSetupWindowFocusesIsTheOneSelected) {
+    class SecondField : public FormulaDialog {
+    public:
+        SecondField() : FormulaDialog(nullptr) {}
+
+    protected:
+        void SetupWindow() override {
+            FormulaDialog::SetupWindow();
+            SetFocus(212);
+        }
+    };
+    SecondField d;
+    d.Create();
+    d.Show();
+    EXPECT_EQ(d.SelectedText(212), "1");
+    EXPECT_EQ(d.SelectedText(211), "");
+    d.Destroy();
+}
+
+TEST_F(DialogTest, TabbingIntoAFieldSelectsItsText) {
+    FormulaDialog d(nullptr);
+    d.Create();
+    d.Show();
+    test::App().ProcessEvents();  // the shown dialog becomes the active window
+    d.SendKey(res::key::kTab);
+    EXPECT_EQ(d.FocusedControl(), 212);
+    EXPECT_EQ(d.SelectedText(212), "1");
+    d.Destroy();
+}
+
 }  // namespace
 }  // namespace zv::platform

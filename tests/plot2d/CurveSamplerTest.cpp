@@ -5,10 +5,13 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "formula/FormulaTranslator.h"
 #include "plot/CompileItem.h"
 #include "plot2d/CurveSampler.h"
+#include "plot/ItemArray.h"
 
 namespace zv {
 namespace {
@@ -212,7 +215,7 @@ TEST(CurveSampler, LockedIntervalScalesStepsAndGetsItsMarkers) {
     EXPECT_EQ(d.markers[0].pixel.x, 50);
     EXPECT_EQ(d.markers[0].sizePx, 3);
     EXPECT_FALSE(d.markers[1].filled);
-    EXPECT_EQ(d.markers[2].shape, MarkerShape::Arrow);
+    EXPECT_EQ(d.markers[2].shape, MarkerShape::EndArrow);
     EXPECT_EQ(d.markers[2].pixel.x, 75);
     // Along (1, 1/2) in the world: right and up on the screen.
     EXPECT_NEAR(static_cast<double>(d.markers[2].directionX), 2 / std::sqrt(5.0), 1e-9);
@@ -224,6 +227,19 @@ TEST(CurveSampler, UnlockedExplicitHasNoMarkers) {
     PlotItem p = Compiled(ft, 201, {"", "x", ""}, -5, 5);
     p.LowerEndCircle() = 3;
     EXPECT_TRUE(SampleCurve(p, ft, Map()).markers.empty());
+}
+
+TEST(CurveSampler, EvaluatedCopyHasNoEndDiscFromItsParameterValue) {
+    FormulaTranslator ft;
+    ItemArray items;
+    int curve = -1, copy = -1;
+    ASSERT_EQ(items.AddItem(203, 0, kPi, std::vector<std::string_view>{"A*cos(t)", "sin(t)"}, curve), err::kOk);
+    ASSERT_EQ(CompileItem(items.Item(curve), ft), err::kOk);
+    ASSERT_EQ(items.EvaluatedCopy(curve, op::kLetterA, 3, copy), err::kOk);
+    ASSERT_EQ(items.Item(copy).EvaluatedCopyValue(), 3);  // where the copy keeps A's value
+    const CurveDrawing d = SampleCurve(items.Item(copy), ft, Map());
+    ASSERT_FALSE(d.runs.empty());
+    EXPECT_TRUE(d.markers.empty());
 }
 
 TEST(CurveSampler, FamilyDrawsEveryMemberAndRestoresItsLetter) {
@@ -311,7 +327,7 @@ TEST(CurveSampler, ParametricArrowAtItsT) {
     p.arrowSizeLess10 = 5;
     const CurveDrawing d = SampleCurve(p, ft, Map());
     ASSERT_EQ(d.markers.size(), 1u);
-    EXPECT_EQ(d.markers[0].shape, MarkerShape::Arrow);
+    EXPECT_EQ(d.markers[0].shape, MarkerShape::DirectionArrow);
     EXPECT_EQ(d.markers[0].sizePx, 15);
     EXPECT_EQ(d.markers[0].pixel.x, 50);
     EXPECT_EQ(d.markers[0].pixel.y, 20);

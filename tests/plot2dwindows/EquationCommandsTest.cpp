@@ -134,20 +134,27 @@ TEST_F(EquationCommands, TheColourButtonLendsTheItemsColourToTheChooser) {
     EXPECT_EQ(w.Roles().titleString, rolesBefore.titleString);
 }
 
-TEST_F(EquationCommands, ANewPenWidthOnlyDrawsTheItemOverTheBasePicture) {
+TEST_F(EquationCommands, ANewPenWidthRedrawsThePictureWithoutTheOldCurve) {
     TPlot2Win& w = Make();
     const int i = NewExplicit("1");
-    Picture();
-    ASSERT_TRUE(w.Pictures().BaseValid());
-    script_.OnDialog("EQUA201", [](platform::Dialog& d) {
-        d.SetText(227, "5");
-        return 1;
-    });
-    EXPECT_TRUE(w.EditItem(i));
+    const auto widthTo = [&](const char* width) {
+        script_.OnDialog("EQUA201", [width](platform::Dialog& d) {
+            d.SetText(227, width);
+            return 1;
+        });
+        EXPECT_TRUE(w.EditItem(i));
+        return Picture();
+    };
+    // Two rows below the line y = 1: inside a 5-pixel pen, outside a 1-pixel one.
+    const auto besideTheLine = [&](const platform::Image& img) {
+        return img.Pixel(w.Map().PixelX(2).pixel, w.Map().PixelY(1).pixel + 2);
+    };
+    const platform::ColorRef colour = TableColour(w.Items().Item(i).colour);
+    EXPECT_EQ(besideTheLine(widthTo("5")), colour);
     EXPECT_EQ(w.Items().Item(i).penWidth, 5);
-    EXPECT_TRUE(w.Pictures().BaseValid());  // drawn over, not redrawn
-    const platform::Image& img = Picture();
-    EXPECT_EQ(img.Pixel(w.Map().PixelX(2).pixel, w.Map().PixelY(1).pixel + 2), TableColour(w.Items().Item(i).colour));
+    const platform::Image& thin = widthTo("1");
+    EXPECT_NE(besideTheLine(thin), colour);
+    EXPECT_EQ(thin.Pixel(w.Map().PixelX(2).pixel, w.Map().PixelY(1).pixel), colour);
 }
 
 TEST_F(EquationCommands, TheChooserOfAPointIsTitledPunto) {

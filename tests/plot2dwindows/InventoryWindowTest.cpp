@@ -4,6 +4,7 @@
 
 #include "Plot2WindowFixture.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "plot/windows/TFnListDlg.h"
 #include "plot/windows/TParamWin.h"
 #include "plot/windows/TPlot111Win.h"
+#include "plot2d/PlaneDrawers.h"
 
 namespace {
 
@@ -38,6 +40,9 @@ constexpr int kList = TFnListDlg::kList;
 class InventoryTestWin final : public TPlot111Win {
 public:
     explicit InventoryTestWin(const LaunchValues& v) : TPlot111Win(v, WindowKind::Plot2) {}
+
+    // It shows its items as the plane does.
+    const DrawerRegistry& Drawers() const override { return PlaneDrawers(); }
 
     bool EditItem(int index) override {
         edited.push_back(index);
@@ -344,12 +349,59 @@ TEST_F(Inventory, SwappingIsRefusedAgainstADependency) {
     EXPECT_EQ(win_->Items().Item(2).source, 0);
 }
 
-TEST_F(Inventory, DerivingACurveIsLeftToTheCurveTools) {
-    AddExplicit("x^2");
-    TFnListDlg& d = Open({0});
-    script_.AnswerMessageBox(1);
-    EXPECT_EQ(Press(d, inventory::kDeriveOrSwap), "no puedo derivar esto");
-    EXPECT_EQ(win_->Items().Count(), 1);
+TEST_F(Inventory, DerivingASineDrawsTheCosineCurve) {
+    const int sine = AddExplicit("sin(x)");
+    TFnListDlg& d = Open({sine});
+    ASSERT_EQ(Press(d, inventory::kDeriveOrSwap), "");
+    ASSERT_EQ(win_->Items().Count(), 2);
+    const PlotItem& derived = win_->Items().Item(1);
+    EXPECT_EQ(derived.kind, 201);
+    EXPECT_EQ(derived.derivation, kDerivedDerivative);
+    EXPECT_EQ(derived.source, sine);
+    EXPECT_EQ(derived.texts[1], "cos(x)");
+    EXPECT_EQ(Lines(d)[1], "y = cos(x)");
+    const platform::Image& img = Painted(*win_);
+    const platform::ColorRef colour = p2test::TableColour(derived.colour);
+    // Where cos and sin part: cos(0) = 1, cos(pi) = -1, both away from sin's 0.
+    EXPECT_TRUE(p2test::ColourNear(img, win_->Map(), 0, 1, colour));
+    EXPECT_TRUE(p2test::ColourNear(img, win_->Map(), 3.14159L, -1, colour));
+    EXPECT_FALSE(p2test::ColourNear(img, win_->Map(), 0, 0, colour, 1));
+}
+
+// The derived curve at t = 1, through its trees and through its texts read again.
+TEST_F(Inventory, DerivingPolarAndParametricCurvesDifferentiatesTheirFormulas) {
+    const Real c = std::cos(1.0L), s = std::sin(1.0L);
+    struct Row {
+        const char* name;
+        int16_t kind;
+        std::vector<std::string_view> texts;
+        Real x, y;  // of the derived curve at t = 1
+    };
+    const Row rows[] = {
+        {"PolarRadius", 202, {"", "", "3sin(t)"}, 3 * c * c, 3 * c * s},          // r = 3 cos t
+        {"ParametricVelocity", 203, {"3sin(t)", "t^2"}, 3 * c, 2},                // (3 cos t, 2t)
+    };
+    FormulaTranslator& ft = win_->Translator();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int curve = win_->Add(row.kind, row.texts);
+        TFnListDlg& d = Open({curve});
+        ASSERT_EQ(Press(d, inventory::kDeriveOrSwap), "");
+        const PlotItem& derived = win_->Items().Item(win_->Items().Count() - 1);
+        EXPECT_EQ(derived.kind, row.kind);
+        EXPECT_EQ(derived.derivation, kDerivedDerivative);
+        EXPECT_EQ(derived.source, curve);
+        PlotItem reread = MakeDefaultItem(row.kind);
+        reread.texts = derived.texts;
+        ASSERT_EQ(CompileItem(reread, ft), err::kOk);
+        ft.SetVariable(op::kLetterT - op::kAt, 1);
+        for (const PlotItem* p : {&derived, static_cast<const PlotItem*>(&reread)}) {
+            ASSERT_TRUE(ft.EvaluateTree(p->trees[kTreeX].get()));
+            ASSERT_TRUE(ft.EvaluateTree(p->trees[kTreeY].get()));
+            EXPECT_NEAR(static_cast<double>(p->trees[kTreeX]->value.re), static_cast<double>(row.x), 1e-12);
+            EXPECT_NEAR(static_cast<double>(p->trees[kTreeY]->value.re), static_cast<double>(row.y), 1e-12);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- commands

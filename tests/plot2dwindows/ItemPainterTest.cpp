@@ -81,6 +81,44 @@ TEST_F(ItemPainter, AnArrowOpensBehindItsTip) {
     EXPECT_EQ(ahead, 0);
 }
 
+// Inside the head of an end arrow 12 pixels long pointing right with its tip
+// at (50, 50): six pixels behind the tip the head is three pixels wide each side.
+TEST_F(ItemPainter, EndArrowsAreFilledOrHollowByTheirSign) {
+    struct Row {
+        const char* name;
+        bool filled;
+        platform::ColorRef inside;
+    };
+    const Row rows[] = {{"PositiveIsFilled", true, Entry(24)}, {"NegativeIsHollow", false, platform::Rgb(255, 255, 255)}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CurveDrawing d;
+        d.pen.colour = 24;
+        d.runs.push_back({0, {}, {{10, 50, true}, {50, 50, true}}});
+        CurveMarker m = Marker(MarkerShape::EndArrow, 50, 50, 12, row.filled);
+        m.directionX = 1;
+        d.markers.push_back(m);
+        const platform::Image img = Paint(d);
+        EXPECT_EQ(img.Pixel(44, 50), row.inside);  // the curve runs under the head: hollow covers it
+        EXPECT_EQ(img.Pixel(44, 49), row.inside);
+        EXPECT_EQ(img.Pixel(50, 50), Entry(24));  // the outline
+    }
+}
+
+TEST_F(ItemPainter, TheDirectionArrowIsDrawnWithTheItemsPen) {
+    CurveDrawing d;
+    d.pen.colour = 24;
+    d.pen.width = 5;
+    CurveMarker m = Marker(MarkerShape::DirectionArrow, 50, 50, 20);
+    m.directionX = 1;
+    d.markers.push_back(m);
+    const platform::Image img = Paint(d);
+    // A stroke of the V from the tip towards (30, 40): five pixels wide across it.
+    int thick = 0;
+    for (int y = 38; y <= 52; ++y) thick += img.Pixel(40, y) == Entry(24);
+    EXPECT_GE(thick, 4);
+}
+
 TEST_F(ItemPainter, NoPenDrawsNoRun) {
     CurveDrawing d;
     d.pen.colour = 24;

@@ -23,8 +23,10 @@
 #include "platform/Settings.h"
 #include "platform/TestScript.h"
 #include "plot/Document.h"
+#include "plot/Inventory.h"
 #include "plot/ItemKind.h"
 #include "plot2d/Polynomial.h"
+#include "plot/windows/TFnListDlg.h"
 #include "plot2d/windows/TPlot2Win.h"
 
 namespace {
@@ -241,6 +243,51 @@ TEST_F(Plot2Document, WhatTheWindowDoesNotUseYetIsSavedAgainUnchanged) {
     second.Command(kCmdNew);
     EXPECT_TRUE(second.KeptDocument().annotations.empty());
     EXPECT_FALSE(second.KeptDocument().StoresNotebook());
+}
+
+TEST_F(Plot2Document, FreeTextsAndShadedRegionsFollowTheirItemsThroughSwapAndDelete) {
+    DocumentState doc = MakeDefaultDocument(kPlot2Kind);
+    doc.window.placement = {10, 10, 500, 460, false};
+    PlotItem curve = MakeDefaultItem(201);
+    curve.texts[1] = "x";
+    doc.items.emplace_back(std::move(curve), "");
+    PlotItem point = MakeDefaultItem(209);
+    point.texts[0] = "1";
+    point.texts[1] = "2";
+    doc.items.emplace_back(std::move(point), "");
+    TextAnnotation note;
+    note.text = "el punto";
+    note.anchor = 1;
+    doc.annotations.push_back(note);
+    ShadedRegion region;  // above the curve
+    region.first = 0;
+    doc.regions.push_back(region);
+    const fs::path a = home_ / "a.zv2";
+    ASSERT_EQ(SaveDocumentFile(a, doc), err::kOk);
+
+    TPlot2Win& w = Make();
+    ASSERT_EQ(w.OpenDocumentPath(a.string()), err::kOk);
+    ASSERT_TRUE(w.Command(TPlot11Win::kCmdInventory));
+    TFnListDlg& inventory = *w.InventoryDialog();
+    inventory.Select({0, 1});
+    inventory.PressButton(inventory::kDeriveOrSwap);
+    ASSERT_EQ(w.Items().Item(0).kind, 209);
+    const fs::path b = home_ / "b.zv2";
+    ASSERT_TRUE(SaveAs(w, b));
+    DocumentState saved = MakeDefaultDocument(kPlot2Kind);
+    ASSERT_EQ(LoadDocumentFile(b, kPlot2Kind, saved), err::kOk);
+    ASSERT_EQ(saved.annotations.size(), 1u);
+    EXPECT_EQ(saved.annotations[0].anchor, 0);
+    ASSERT_EQ(saved.regions.size(), 1u);
+    EXPECT_EQ(saved.regions[0].first, 1);
+
+    // Deleting the curve takes its region; the text stays on its point.
+    inventory.Select({1});
+    inventory.PressButton(inventory::kDelete);
+    ASSERT_EQ(w.Items().Count(), 1);
+    EXPECT_TRUE(w.KeptDocument().regions.empty());
+    ASSERT_EQ(w.KeptDocument().annotations.size(), 1u);
+    EXPECT_EQ(w.KeptDocument().annotations[0].anchor, 0);
 }
 
 TEST_F(Plot2Document, AnOpenedDocumentIsDrawn) {

@@ -330,6 +330,34 @@ TEST_F(Plot2Window, ZoomFactorIsReadAsAFormulaAndZeroIsRefused) {
     EXPECT_NE(script_.Messages().back().text.find("valor positivo?"), std::string::npos);
 }
 
+TEST_F(Plot2Window, OnlyAnAcceptedPanPercentChangesTheDocument) {
+    struct Row {
+        const char* name;
+        const char* text;
+        int button;
+        bool changed;
+    };
+    const Row rows[] = {
+        {"Cancelled", "5", 2, false},
+        {"NotAFormula", "5+", 1, false},
+        {"NotPositive", "0", 1, false},
+        {"Accepted", "5", 1, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TPlot2Win* w = NewWindow();
+        script_.OnDialog("ONEINPUT", [&row](platform::Dialog& d) {
+            d.SetText(211, row.text);
+            return row.button;
+        });
+        if (row.button == 1 && !row.changed) script_.AnswerMessageBox(1);  // the error box
+        ASSERT_TRUE(w->Command(321));
+        EXPECT_EQ(w->IsChanged(), row.changed);
+        EXPECT_NEAR(static_cast<double>(w->ViewState().PanFraction()), row.changed ? 0.05 : 0.01, 1e-15);
+        w->Destroy();
+    }
+}
+
 TEST_F(Plot2Window, PiSymbolOutOfRangeIsRefused) {
     TPlot2Win& w = Make();
     script_.OnDialog("ONEINPUT", [](platform::Dialog& d) {

@@ -52,6 +52,7 @@ struct Dialog::Impl {
     int DefaultButton() const;
     int RunScripted();
     QWidget* Control(int id) const;
+    void FocusOpeningControl();         // after SetupWindow: the control the dialog opens on
 };
 
 }  // namespace zv::platform

@@ -1,5 +1,6 @@
 #include "plot/windows/ItemPainter.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -15,19 +16,37 @@ PenDescription PenOf(const CurvePen& pen, const ItemPaintColours& colours) {
 
 platform::ColorRef Platform(ColourWord c) { return static_cast<platform::ColorRef>(c); }
 
-// Two strokes of `length` pixels forming a V whose tip is at `tip`, pointing
-// along (dx, dy); a tip half as wide as it is long reads as an arrow at any size.
-void DrawArrowHead(platform::DC& dc, int tipX, int tipY, Real dx, Real dy, int length, platform::ColorRef colour) {
+// The two back corners of an arrow head of `length` pixels whose tip is at
+// `tip`, pointing along (dx, dy); a head half as wide as it is long reads as
+// an arrow at any size.
+std::array<platform::Point, 2> ArrowSides(int tipX, int tipY, Real dx, Real dy, int length) {
     const Real back = static_cast<Real>(length);
     const Real side = back / 2;
-    for (const int sign : {-1, 1}) {
-        const Real ex = static_cast<Real>(tipX) - dx * back - static_cast<Real>(sign) * dy * side;
-        const Real ey = static_cast<Real>(tipY) - dy * back + static_cast<Real>(sign) * dx * side;
+    std::array<platform::Point, 2> sides{};
+    for (int k = 0; k < 2; ++k) {
+        const Real sign = k == 0 ? -1 : 1;
+        const Real ex = static_cast<Real>(tipX) - dx * back - sign * dy * side;
+        const Real ey = static_cast<Real>(tipY) - dy * back + sign * dx * side;
+        sides[static_cast<std::size_t>(k)] = {static_cast<int>(std::lround(ex)), static_cast<int>(std::lround(ey))};
+    }
+    return sides;
+}
+
+// Two strokes forming a V, in the selected pen.
+void DrawArrowHead(platform::DC& dc, int tipX, int tipY, Real dx, Real dy, int length, platform::ColorRef colour) {
+    for (const platform::Point& end : ArrowSides(tipX, tipY, dx, dy, length)) {
         dc.MoveTo(tipX, tipY);
-        dc.LineTo(static_cast<int>(std::lround(ex)), static_cast<int>(std::lround(ey)));
+        dc.LineTo(end.x, end.y);
     }
     // A line leaves out one of its end pixels; the tip is the one that must show.
     dc.SetPixel(tipX, tipY, colour);
+}
+
+// A closed head outlined with the selected pen and filled with the selected brush.
+void DrawSolidArrowHead(platform::DC& dc, int tipX, int tipY, Real dx, Real dy, int length) {
+    const std::array<platform::Point, 2> sides = ArrowSides(tipX, tipY, dx, dy, length);
+    const platform::Point corners[] = {{tipX, tipY}, sides[0], sides[1]};
+    dc.Polygon(corners);
 }
 
 }  // namespace
@@ -72,12 +91,21 @@ void PaintCurveDrawing(platform::DC& dc, const CurveDrawing& drawing, const Item
     }
     SelectPen(dc, solid);
     for (const CurveMarker& m : drawing.markers) {
+        // A positive size fills the marker with the item's colour, a negative one
+        // with the background (open circle, hollow arrow).
+        dc.SetBrush(platform::BrushStyle::Solid, Platform(m.filled ? pen.colour : background));
         if (m.shape == MarkerShape::Circle) {
-            dc.SetBrush(platform::BrushStyle::Solid, Platform(m.filled ? pen.colour : background));
             const int r = m.sizePx;
             dc.Ellipse(m.pixel.x - r, m.pixel.y - r, m.pixel.x + r + 1, m.pixel.y + r + 1);
-        } else {
+        } else if (m.shape == MarkerShape::EndArrow) {
+            DrawSolidArrowHead(dc, m.pixel.x, m.pixel.y, m.directionX, m.directionY, m.sizePx);
+        } else if (m.shape == MarkerShape::Arrow) {
             DrawArrowHead(dc, m.pixel.x, m.pixel.y, m.directionX, m.directionY, m.sizePx, Platform(pen.colour));
+        } else if (pen.style != PenStyle::None) {
+            // The direction arrow of a parametric curve is drawn like the curve.
+            SelectPen(dc, pen);
+            DrawArrowHead(dc, m.pixel.x, m.pixel.y, m.directionX, m.directionY, m.sizePx, Platform(pen.colour));
+            SelectPen(dc, solid);
         }
     }
     dc.SetBrush(platform::BrushStyle::Hollow);

@@ -11,6 +11,7 @@
 #include "platform/Clipboard.h"
 #include "platform/CommandTable.h"
 #include "plot/DerivedItems.h"
+#include "plot/DocumentContents.h"
 #include "plot/EquationLabel.h"
 #include "plot/Inventory.h"
 #include "plot/ItemKind.h"
@@ -112,7 +113,10 @@ void TPlot11Win::InventoryAction(int id, const std::vector<int>& selection) {
                 return;
             }
             e = InventorySwap(Items(), selection, false);
-            if (e == err::kOk) AfterItemsChanged(true);
+            if (e == err::kOk) {
+                RepointKeptAfterSwap(keptDocument_, selection[0], selection[1]);
+                AfterItemsChanged(true);
+            }
             break;
         default: return;
     }
@@ -135,6 +139,7 @@ void TPlot11Win::DeleteFromInventory(const std::vector<int>& selection) {
         ReportError(e);
         return;
     }
+    RepointKeptAfterRemoval(keptDocument_, map);
     if (inventoryDialog_) inventoryDialog_->Select({});
     AfterItemsChanged(true);
 }
@@ -176,14 +181,14 @@ void TPlot11Win::DuplicateFromInventory(int index) {
     editingFromInventory_ = false;
     if (!confirmed) {
         const int discard[] = {copy};
-        items.RemoveItems(discard);
+        RepointKeptAfterRemoval(keptDocument_, items.RemoveItems(discard));
         ItemListChanged();
         return;
     }
     RefreshItemLabel(copy);
     if (answer == kIdYes) {
         const int original[] = {index};
-        items.RemoveItems(original);
+        RepointKeptAfterRemoval(keptDocument_, items.RemoveItems(original));
         if (inventoryDialog_) inventoryDialog_->Select({});
     }
     AfterItemsChanged(true);
@@ -203,20 +208,13 @@ void TPlot11Win::RenameFromInventory(const std::vector<int>& selection) {
 }
 
 void TPlot11Win::DeriveFromInventory(int index) {
-    ItemArray& items = Items();
-    // The derivative items of curves belong to the curve tools; the inventory
-    // builds the gradient field of an implicit curve.
-    if (items.Item(index).kind != zv::KindCode(ItemKind::Implicit)) {
-        ReportError(kNoPuedoDerivar);
-        return;
-    }
-    int field = -1;
-    if (const ErrorCode e = AddGradientField(items, index, Translator(), field); e != err::kOk) {
+    int derived = -1;
+    if (const ErrorCode e = AddDerivative(Items(), index, Translator(), derived); e != err::kOk) {
         ReportError(e);
         return;
     }
     MarkChanged();
-    DrawNewItem(field);
+    DrawNewItem(derived);
 }
 
 // ---------------------------------------------------------------- the commands

@@ -232,12 +232,9 @@ void TPlotCWin::ApplyItemChanges(int index, int changes) {
         item.texts[4] = DescribeItem(item);
     }
     RefreshItemLabel(index);
-    // New formulas or geometry leave the old curve behind: everything is
-    // drawn again. A new colour or width only needs the item drawn over itself.
-    if (changes & (kChangedFormulas | kChangedGeometry))
-        InvalidateBase();
-    else
-        DrawNewItem(index);
+    // Any change leaves the old curve behind, a thinner pen or another style
+    // as much as new formulas: everything is drawn again.
+    InvalidateBase();
 }
 
 bool TPlotCWin::Editing() const { return dialogOpen_ || polynomial_ >= 0; }
