@@ -26,7 +26,10 @@ ErrorCode ReadText(const BindingSpec& spec, const std::string& text, const Field
     value.text = text;
     if (spec.kind != BindKind::Formula) return err::kOk;
     if (!reader.parse) return err::kNoEntiendo;
-    return reader.parse(text, value.tree);
+    if (!spec.formulaOf) return reader.parse(text, value.tree);
+    std::string formula;
+    if (const ErrorCode e = spec.formulaOf(text, formula)) return e;
+    return reader.parse(formula, value.tree);
 }
 
 ErrorCode ReadNumber(const BindingSpec& spec, const std::string& field, const FieldReader& reader,

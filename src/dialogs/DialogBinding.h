@@ -25,22 +25,12 @@
 
 #include "base/ErrorCodes.h"
 #include "base/Real.h"
+#include "dialogs/ControlValues.h"
 #include "formula/ExprNode.h"
 
 namespace zv {
 
 class FormulaTranslator;
-
-// What a dialog's controls hold, keyed by control number.
-struct ControlValues {
-    std::map<int, std::string> fields;  // edit controls
-    std::map<int, bool> checks;         // check boxes and radio buttons
-    std::map<int, int> selections;      // list and combo boxes: the selected line, -1 none
-
-    const std::string& Field(int control) const;
-    bool Checked(int control) const;
-    int Selection(int control) const;  // -1 when absent
-};
 
 enum class BindKind {
     Real,       // a formula read as a real
@@ -93,6 +83,9 @@ public:
 using SuffixReader = std::function<ErrorCode(std::string& text, BoundValue& value)>;
 // A row's own showing of such a suffix after the field's number.
 using SuffixWriter = std::function<std::string(const BoundValue& value)>;
+// The formula a formula row parses when it is not the typed text itself
+// ("left=right" becomes "right-(left)"): 0, or the error the row reports.
+using FormulaRewrite = std::function<ErrorCode(const std::string& typed, std::string& formula)>;
 // A check after the range: 0, or the error the row then reports.
 using ValueCheck = std::function<ErrorCode(const BoundValue& value, const BoundValues& before)>;
 
@@ -109,9 +102,12 @@ struct BindingSpec {
     ErrorCode tooLong = err::kDemasiado;  // text of `count` characters or more
     AtSuffix at = AtSuffix::None;
     int onlyWhenChecked = 0;      // read only while this check box is checked (0: always)
+    int focus = 0;                // the control a refusal points at, when not `control`
+    int group = 0;                // rows a form may leave out together (its own numbering)
     bool showAt = false;          // FillBinding writes "@" after the number when BoundValue::at is set
     SuffixReader readSuffix = {};
     SuffixWriter writeSuffix = {};
+    FormulaRewrite formulaOf = {};
     ValueCheck check = {};
 };
 
@@ -200,7 +196,7 @@ BindingOutcome ReadBinding(const BindingTable<Record>& table, const ControlValue
         if (const ErrorCode e = ReadBoundValue(row.spec, controls, reader, read, current, value); e != err::kOk) {
             const ErrorCode reported =
                 style == ErrorStyle::FieldCoded ? static_cast<ErrorCode>(1000 * (i + 1)) + e : e;
-            return {reported, row.spec.control};
+            return {reported, row.spec.focus != 0 ? row.spec.focus : row.spec.control};
         }
         read.values.emplace_back(row.spec.control, std::move(value));
         rows.push_back(&row);
