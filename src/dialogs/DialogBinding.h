@@ -157,6 +157,14 @@ BindingRow<Record> Bind(BindingSpec spec, Field Record::*member) {
             [member](Record& r, BoundValue&& v) { SetMember(r.*member, std::move(v)); }};
 }
 
+// The same through an accessor that returns a reference to the field, for
+// const and non-const records alike: `[](auto& r) -> auto& { return r.Seed(); }`.
+template <class Record, class Access>
+BindingRow<Record> BindRef(BindingSpec spec, Access access) {
+    return {std::move(spec), [access](const Record& r, BoundValue& v) { GetMember(access(r), v); },
+            [access](Record& r, BoundValue&& v) { SetMember(access(r), std::move(v)); }};
+}
+
 // How a refusal is reported.
 enum class ErrorStyle {
     Plain,        // the row's error code

@@ -52,9 +52,9 @@ ErrorCode CompileExplicit(Compiler& c) {
     } else if (ErrorCode e = c.Parse(1, kTreeY)) {
         return e;
     }
-    if (p.flag57 && !p.IsPolynomial()) {
-        Tree periodic = MakeNode(op::kPeriodic, NumberNode(Complex(p.periodStart)), std::move(p.trees[kTreeY]));
-        periodic->third = NumberNode(Complex(p.periodLength));
+    if (p.PeriodicExplicit() && !p.IsPolynomial()) {
+        Tree periodic = MakeNode(op::kPeriodic, NumberNode(Complex(p.PeriodStart())), std::move(p.trees[kTreeY]));
+        periodic->third = NumberNode(Complex(p.PeriodLength()));
         p.trees[kTreeY] = std::move(periodic);
     }
     p.trees[kTreeDY] = c.ft.Differentiate(p.trees[kTreeY].get(), op::kLetterX);
@@ -74,7 +74,7 @@ ErrorCode CompileParametric(Compiler& c) {
     PlotItem& p = c.item;
     if (ErrorCode e = c.Parse(0, kTreeX)) return e;
     if (ErrorCode e = c.Parse(1, kTreeY)) return e;
-    if (p.flag60) {
+    if (p.PolarPair()) {
         // (r(t), theta(t)): r stays for the positive-r test
         p.trees[kTreeR] = std::move(p.trees[kTreeX]);
         Tree theta = std::move(p.trees[kTreeY]);
@@ -99,7 +99,7 @@ ErrorCode CompileImplicit(Compiler& c) {
         }
     }
     if (ErrorCode e = c.Parse(2, kTreeR)) return e;
-    if (p.option50)
+    if (p.RestrictionActive())
         if (ErrorCode e = c.Parse(3, kTreeFourth)) return e;
     // The gradient: the tracer and the gradient field need it.
     p.trees[kTreeDX] = c.ft.Differentiate(p.trees[kTreeR].get(), op::kLetterX);
@@ -113,7 +113,7 @@ ErrorCode CompileSegment(Compiler& c) {
     for (int s = 0; s < 4; ++s)
         if (ErrorCode e = c.Parse(s, s)) return e;
     Tree x1, y1, x2, y2;
-    if (p.flag58) {
+    if (p.PolarForm()) {
         PolarToCartesian(p.trees[0].get(), p.trees[1].get(), x1, y1);
         PolarToCartesian(p.trees[2].get(), p.trees[3].get(), x2, y2);
     } else {
@@ -143,7 +143,7 @@ ErrorCode CompileLine(Compiler& c) {
 // Points and recursions: one formula in complex form, else two.
 ErrorCode CompilePair(Compiler& c) {
     const PlotItem& p = c.item;
-    const bool complexForm = p.flag55 || (p.kind == KindCode(ItemKind::Point) && p.kindValue32 == 4);
+    const bool complexForm = p.ComplexForm() || (p.kind == KindCode(ItemKind::Point) && p.PointForm() == 4);
     if (ErrorCode e = c.Parse(0, kTreeX)) return e;
     if (!complexForm)
         if (ErrorCode e = c.Parse(1, kTreeY)) return e;
@@ -153,7 +153,7 @@ ErrorCode CompilePair(Compiler& c) {
 ErrorCode CompileVectorField(Compiler& c) {
     if (ErrorCode e = c.Parse(0, kTreeX)) return e;
     if (ErrorCode e = c.Parse(1, kTreeY)) return e;
-    if (c.item.option50)
+    if (c.item.RestrictionActive())
         if (ErrorCode e = c.Parse(3, kTreeFourth)) return e;
     return err::kOk;
 }
@@ -189,8 +189,8 @@ constexpr CompileRow kCompilers[] = {
 
 op::Code CurveVariable(const ItemRecord& item) {
     if (item.kind == KindCode(ItemKind::Explicit)) return op::kLetterX;
-    if (item.kind == KindCode(ItemKind::Parametric) && item.kindValue32 > 0 && item.kindValue32 <= 26)
-        return static_cast<op::Code>(op::kAt + item.kindValue32);
+    if (item.kind == KindCode(ItemKind::Parametric) && item.ParametricVariable() > 0 && item.ParametricVariable() <= 26)
+        return static_cast<op::Code>(op::kAt + item.ParametricVariable());
     return op::kLetterT;
 }
 

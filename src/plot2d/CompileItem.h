@@ -20,7 +20,7 @@ inline constexpr int kTreeDY = 5;       // y'(t), f'(x); implicit dF/dy; segment
 inline constexpr int kTreeDerived = 6;  // lines: ax + by - c
 
 // The letter an item's curve runs along: x for explicit items, t for polar
-// and parametric ones (a parametric item may name another letter at offset 32).
+// and parametric ones (a parametric item may name another letter, ParametricVariable).
 op::Code CurveVariable(const ItemRecord& item);
 
 // Rebuilds every tree of the item from its texts and the description in text

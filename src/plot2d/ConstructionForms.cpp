@@ -51,7 +51,7 @@ ErrorCode AcceptPolynomialPoint(PlotItem& item, int point, const PolynomialPoint
     const BindingOutcome read = ReadBinding(PolynomialPointBinding(), c, TranslatorReader(ft), p);
     if (focus) *focus = read.focus;
     if (read.error != err::kOk) return read.error;
-    const int count = item.kindValue32 + 1;
+    const int count = item.PolynomialDegree() + 1;
     if (point < 0) return AddPolynomialPoint(item, {p.x, p.y});
     if (point >= count || point >= static_cast<int>(item.points.size())) return err::kNadaQueMostrar;
     item.points[static_cast<std::size_t>(point)] = {p.x, p.y, 0};
@@ -60,19 +60,19 @@ ErrorCode AcceptPolynomialPoint(PlotItem& item, int point, const PolynomialPoint
 }
 
 ErrorCode DeletePolynomialPoint(PlotItem& item, int point) {
-    if (point < 0 || point > item.kindValue32) return err::kNadaQueMostrar;
+    if (point < 0 || point > item.PolynomialDegree()) return err::kNadaQueMostrar;
     return RemovePolynomialPoint(item, point);
 }
 
 std::string PolynomialCoefficientsTitle(const PlotItem& item) { return "coefficients de " + item.texts[4]; }
 
 std::string PolynomialCoefficientsName(const PlotItem& item) {
-    return "lagrange" + std::to_string(item.kindValue36) + ".txt";
+    return "lagrange" + std::to_string(item.PolynomialSerial()) + ".txt";
 }
 
 std::string PolynomialCoefficientsText(const PlotItem& item) {
     std::string text;
-    const int degree = item.kindValue32;
+    const int degree = item.PolynomialDegree();
     for (int k = 0; k <= degree && k < static_cast<int>(item.reals.size()); ++k) {
         char number[64];
         std::snprintf(number, sizeof number, "%18.16Lf",

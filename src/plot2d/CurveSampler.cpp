@@ -56,7 +56,7 @@ Sample Evaluate(const PlotItem& p, const ItemPrograms& programs, FormulaTranslat
     } else {
         ExprNode* x = p.trees[kTreeX].get();
         if (!x || !ft.Run(programs.x)) return s;
-        if (p.kind == KindCode(ItemKind::Polar) && p.option50) {
+        if (p.kind == KindCode(ItemKind::Polar) && p.PositiveROnly()) {
             ExprNode* r = p.trees[kTreeR].get();
             if (!r || !ft.Run(programs.r) || !(r->value.re > 0)) return s;
         }
@@ -237,8 +237,8 @@ CurveDrawing SampleCurve(const PlotItem& p, FormulaTranslator& ft, const WorldMa
     // What follows a completed member: the parametric arrow at its
     // chosen t and the end markers where the curve has a drawable end.
     auto finishMember = [&] {
-        if (isExplicit && p.flag60 && !p.IsPolynomial()) AddWeb(out, p, ft, map, o, varSlot);
-        if (p.kind == KindCode(ItemKind::Parametric) && p.flag58) {
+        if (isExplicit && p.WebDefined() && !p.IsPolynomial()) AddWeb(out, p, ft, map, o, varSlot);
+        if (p.kind == KindCode(ItemKind::Parametric) && p.ArrowAtT()) {
             ft.SetVariable(varSlot, p.arrowT);
             ExprNode* x = p.trees[kTreeX].get();
             ExprNode* y = p.trees[kTreeY].get();
@@ -253,8 +253,8 @@ CurveDrawing SampleCurve(const PlotItem& p, FormulaTranslator& ft, const WorldMa
             }
         }
         if (markers) {
-            if (ends.firstOk) AddEndMarkers(out, map, o, ends.first, p.circleLo, p.arrowLo, -1, -ends.m0);
-            if (ends.lastOk) AddEndMarkers(out, map, o, ends.last, p.circleHi, p.arrowHi, 1, ends.m1);
+            if (ends.firstOk) AddEndMarkers(out, map, o, ends.first, p.LowerEndCircle(), p.LowerEndArrow(), -1, -ends.m0);
+            if (ends.lastOk) AddEndMarkers(out, map, o, ends.last, p.UpperEndCircle(), p.UpperEndArrow(), 1, ends.m1);
         }
     };
 

@@ -28,10 +28,10 @@ void AddWeb(CurveDrawing& out, const PlotItem& p, FormulaTranslator& ft, const W
     if (o.printing && !o.colourPrinting) out.webPen.colour = 0;
     const int32_t factor = o.resolutionFactor > 1 ? o.resolutionFactor : 1;
     out.webPen.width *= factor;
-    const int32_t arrow = p.flag55 ? (p.arrowSizeLess10 + 10) * factor : 0;
+    const int32_t arrow = p.WebArrows() ? (p.arrowSizeLess10 + 10) * factor : 0;
     out.webArrowPx = arrow;
-    const Real seed = (p.kindValue24 >= 1 && p.kindValue24 <= 23) ? ft.GetVariable(p.kindValue24) : p.circleLo;
-    WorldPoint at{seed, p.flag56 ? Real(0) : seed};
+    const Real seed = (p.WebSeedSource() >= 1 && p.WebSeedSource() <= 23) ? ft.GetVariable(p.WebSeedSource()) : p.WebSeed();
+    WorldPoint at{seed, p.WebInitialSegment() ? Real(0) : seed};
     const ImageRect& img = map.Image();
     auto stroke = [&](WorldPoint a, WorldPoint b, bool vertical) {
         int sa = 0, sb = 0, s2 = 0;

@@ -17,10 +17,10 @@ void GradientTrees(PlotItem& field, const PlotItem& source, FormulaTranslator& f
 }
 
 void EvaluatedTrees(PlotItem& copy, const PlotItem& source) {
-    const Tree constant = NumberNode(Complex(copy.circleHi));
+    const Tree constant = NumberNode(Complex(copy.EvaluatedCopyValue()));
     for (int i = 0; i < kItemTrees; ++i) {
         copy.trees[i] = CopyTree(source.trees[i].get());
-        if (copy.trees[i]) ReplaceLeaf(copy.trees[i], static_cast<op::Code>(copy.kindValue36), constant.get());
+        if (copy.trees[i]) ReplaceLeaf(copy.trees[i], static_cast<op::Code>(copy.EvaluatedCopyParameter()), constant.get());
     }
 }
 

@@ -12,64 +12,64 @@ std::string Bound(Real v) { return FormatFixed(v, 8, 6); }
 
 // "; lower <= x <= upper", with "<" at an end whose circle is open.
 std::string IntervalSuffix(const PlotItem& p, const char* var) {
-    const char* lo = p.circleLo < 0 ? "<" : "<=";
-    const char* hi = p.circleHi < 0 ? "<" : "<=";
+    const char* lo = p.LowerEndCircle() < 0 ? "<" : "<=";
+    const char* hi = p.UpperEndCircle() < 0 ? "<" : "<=";
     return std::string("; ") + Bound(p.lower) + " " + lo + " " + var + " " + hi + " " + Bound(p.upper);
 }
 
 std::string WebSuffix(const PlotItem& p) {
-    std::string seed = p.kindValue24 >= 1 && p.kindValue24 <= 23 ? std::string(1, static_cast<char>('A' + p.kindValue24 - 1))
-                                                                  : FormatFixed(p.circleLo, 5, 3);
+    std::string seed = p.WebSeedSource() >= 1 && p.WebSeedSource() <= 23 ? std::string(1, static_cast<char>('A' + p.WebSeedSource() - 1))
+                                                                  : FormatFixed(p.WebSeed(), 5, 3);
     return " [red valor semilla " + seed + "; " + std::to_string(p.webSteps) + " pasos]";
 }
 
 std::string Explicit(const PlotItem& p) {
     std::string d;
     if (p.IsPolynomial())
-        d = "polin\xF3mica #" + std::to_string(p.kindValue36);
+        d = "polin\xF3mica #" + std::to_string(p.PolynomialSerial());
     else
         d = "y = " + p.texts[1];
-    if (p.flag57 && !p.IsPolynomial())
-        d = "per[" + d + "; " + Bound(p.periodStart) + " <= x <= " + Bound(p.periodStart + p.periodLength) + "]";
+    if (p.PeriodicExplicit() && !p.IsPolynomial())
+        d = "per[" + d + "; " + Bound(p.PeriodStart()) + " <= x <= " + Bound(p.PeriodStart() + p.PeriodLength()) + "]";
     else if (p.lockedInterval)
         d += IntervalSuffix(p, "x");
-    if (p.flag60 && !p.IsPolynomial()) d += WebSuffix(p);
+    if (p.WebDefined() && !p.IsPolynomial()) d += WebSuffix(p);
     return d;
 }
 
 std::string Polar(const PlotItem& p) { return "r = " + p.texts[2] + IntervalSuffix(p, "t"); }
 
 std::string Parametric(const PlotItem& p) {
-    return std::string(p.flag60 ? "(r,t)" : "(x,y)") + " = (" + p.texts[0] + "," + p.texts[1] + ")" +
+    return std::string(p.PolarPair() ? "(r,t)" : "(x,y)") + " = (" + p.texts[0] + "," + p.texts[1] + ")" +
            IntervalSuffix(p, "t");
 }
 
 std::string Segment(const PlotItem& p) {
-    std::string d = p.flag58 ? "polar " : "";
+    std::string d = p.PolarForm() ? "polar " : "";
     d += "seg (" + p.texts[0] + "," + p.texts[1] + ")";
-    if (p.kindValue32 & 1) d += "<";
+    if (p.SegmentArrows() & 1) d += "<";
     d += "--";
-    if (p.kindValue32 & 2) d += ">";
+    if (p.SegmentArrows() & 2) d += ">";
     return d + "(" + p.texts[2] + "," + p.texts[3] + ")";
 }
 
 std::string Line(const PlotItem& p) { return "(" + p.texts[0] + ")x + (" + p.texts[1] + ")y = " + p.texts[2]; }
 
 std::string Point(const PlotItem& p) {
-    if (p.flag55 || p.kindValue32 == 4) return "z = " + p.texts[0];
-    return std::string(p.flag58 ? "(r,t) = " : "(x,y) = ") + "(" + p.texts[0] + "," + p.texts[1] + ")";
+    if (p.ComplexForm() || p.PointForm() == 4) return "z = " + p.texts[0];
+    return std::string(p.PolarForm() ? "(r,t) = " : "(x,y) = ") + "(" + p.texts[0] + "," + p.texts[1] + ")";
 }
 
 std::string VectorField(const PlotItem& p) { return "x' = " + p.texts[0] + "; y' = " + p.texts[1]; }
 std::string SlopeField(const PlotItem& p) { return "dy/dx = " + p.texts[2]; }
 
 std::string Recursion(const PlotItem& p) {
-    if (p.flag55) return "z==>" + p.texts[0];
+    if (p.ComplexForm()) return "z==>" + p.texts[0];
     return "(x,y)==>(" + p.texts[0] + "," + p.texts[1] + ")";
 }
 
 std::string Series(const PlotItem& p) {
-    return "suma(" + p.texts[1] + "," + p.texts[0] + "," + std::to_string(p.grid1) + "," + std::to_string(p.grid2) + ")";
+    return "suma(" + p.texts[1] + "," + p.texts[0] + "," + std::to_string(p.SeriesFirstIndex()) + "," + std::to_string(p.SeriesLastIndex()) + ")";
 }
 
 std::string Orbital(const PlotItem&) { return "sistema orbital"; }

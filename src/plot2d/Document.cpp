@@ -100,7 +100,7 @@ bool ReadItem(BinaryReader& in, int32_t version, int nameBytes, DocumentItem& d)
     }
     PlotItem& item = d.item;
     if (version < kOffset50ClearedBefore && std::ranges::find(kImplicitKinds, item.kind) != std::end(kImplicitKinds))
-        item.option50 = 0;
+        item.RestrictionActive() = 0;
     if (!ReadList(in, kItemAttachmentBytes, UnpackItemAttachment, item.attachments)) return false;
     if (!ReadList(in, kItemResultBytes, UnpackItemResult, item.results)) return false;
     for (std::string& t : item.texts) t = ReadString(in, kItemTextCapacity);

@@ -22,10 +22,10 @@ bool TakesMarkers(const ItemRecord& r) {
            Is(r, ItemKind::IndefiniteIntegral);
 }
 
-bool ComplexPoint(const ItemRecord& r) { return Is(r, ItemKind::Point) && r.kindValue32 == 4; }
-bool ComplexRecursion(const ItemRecord& r) { return Is(r, ItemKind::Recursion) && r.flag55 != 0; }
+bool ComplexPoint(const ItemRecord& r) { return Is(r, ItemKind::Point) && r.PointForm() == 4; }
+bool ComplexRecursion(const ItemRecord& r) { return Is(r, ItemKind::Recursion) && r.ComplexForm() != 0; }
 
-// Kinds whose check box 272 is the restriction or "positive r" (offset 50).
+// Kinds whose check box 272 is the restriction or "positive r".
 bool RestrictionKind(const ItemRecord& r) {
     return Is(r, ItemKind::Polar) || Is(r, ItemKind::Implicit) || Is(r, ItemKind::VectorField);
 }
@@ -138,29 +138,53 @@ struct Reader {
 
 bool Differs(Real a, Real b) { return !(std::fabs(a - b) <= kSameReal); }
 
+template <class T>
+using KindField = const T& (ItemFields::*)() const;
+
+template <class T, std::size_t N>
+bool AnyDiffers(const ItemRecord& a, const ItemRecord& b, const KindField<T> (&fields)[N]) {
+    for (KindField<T> field : fields)
+        if ((a.*field)() != (b.*field)()) return true;
+    return false;
+}
+
 // Fields whose change only needs the item redrawn.
 bool AttributesDiffer(const ItemRecord& a, const ItemRecord& b) {
+    static constexpr KindField<int16_t> kKindWords[] = {
+        &ItemFields::FieldDisplay, &ItemFields::ChosenLineStyle, &ItemFields::FieldRows,
+        &ItemFields::PolynomialPointSize, &ItemFields::TrajectoryColour, &ItemFields::SeriesPointSize,
+        &ItemFields::SegmentArrows};
     return a.colour2 != b.colour2 || a.colour3 != b.colour3 || a.colour != b.colour || a.penWidth != b.penWidth ||
-           a.lineStyle != b.lineStyle || a.fieldDisplay != b.fieldDisplay || a.fieldLength != b.fieldLength ||
-           a.fieldRows != b.fieldRows || a.resolution1 != b.resolution1 || a.resolution2 != b.resolution2 ||
-           a.arrowSizeLess10 != b.arrowSizeLess10 || a.kindValue24 != b.kindValue24 || a.kindValue32 != b.kindValue32;
+           a.lineStyle != b.lineStyle || a.fieldLength != b.fieldLength || a.resolution1 != b.resolution1 ||
+           a.resolution2 != b.resolution2 || a.arrowSizeLess10 != b.arrowSizeLess10 || AnyDiffers(a, b, kKindWords);
 }
 
 // Everything else the dialog can change.
 bool GeometryDiffers(const ItemRecord& a, const ItemRecord& b) {
-    if (a.density != b.density || a.grid1 != b.grid1 || a.grid2 != b.grid2 || a.lockedInterval != b.lockedInterval ||
-        a.densityAt != b.densityAt || a.option50 != b.option50 || a.option51 != b.option51 ||
-        a.windowLimit != b.windowLimit || a.fieldTimeFree != b.fieldTimeFree || a.flag55 != b.flag55 ||
-        a.flag56 != b.flag56 || a.flag57 != b.flag57 || a.flag58 != b.flag58 || a.flag59 != b.flag59 ||
-        a.flag60 != b.flag60)
+    static constexpr KindField<int16_t> kKindWords[] = {&ItemFields::SeriesFirstIndex, &ItemFields::SeriesLastIndex};
+    static constexpr KindField<uint8_t> kKindFlags[] = {
+        &ItemFields::PositiveROnly,    &ItemFields::RestrictionActive, &ItemFields::PointsAlwaysVisible,
+        &ItemFields::ArcDotted,        &ItemFields::LongSearch,        &ItemFields::RollsLeft,
+        &ItemFields::Thickened,        &ItemFields::SeriesSizedPoints, &ItemFields::PeriodicExplicit,
+        &ItemFields::WatchTracing,     &ItemFields::ShowArc,           &ItemFields::ArrowAtT,
+        &ItemFields::PolarForm,        &ItemFields::EndpointMarkers,   &ItemFields::ShowComponents,
+        &ItemFields::PolarPair,        &ItemFields::ComponentsDotted,  &ItemFields::ConnectPoints};
+    if (a.density != b.density || a.lockedInterval != b.lockedInterval || a.densityAt != b.densityAt ||
+        a.windowLimit != b.windowLimit || a.fieldTimeFree != b.fieldTimeFree || AnyDiffers(a, b, kKindWords) ||
+        AnyDiffers(a, b, kKindFlags))
         return true;
-    const Real ItemRecord::*reals[] = {
-        &ItemRecord::tableStart,   &ItemRecord::tableEnd, &ItemRecord::lower,    &ItemRecord::lower2,
-        &ItemRecord::upper,        &ItemRecord::upper2,   &ItemRecord::value281, &ItemRecord::value291,
-        &ItemRecord::value301,     &ItemRecord::arrowLo,  &ItemRecord::arrowHi,  &ItemRecord::periodStart,
-        &ItemRecord::periodLength, &ItemRecord::arrowT,   &ItemRecord::circleLo, &ItemRecord::circleHi};
+    const Real ItemRecord::*reals[] = {&ItemRecord::tableStart, &ItemRecord::tableEnd, &ItemRecord::lower,
+                                       &ItemRecord::lower2,     &ItemRecord::upper,    &ItemRecord::upper2,
+                                       &ItemRecord::arrowT};
     for (auto field : reals)
         if (Differs(a.*field, b.*field)) return true;
+    static constexpr KindField<Real> kKindReals[] = {
+        &ItemFields::ParametricArrowT, &ItemFields::CycloidStart,     &ItemFields::CycloidRadius,
+        &ItemFields::CycloidArm,       &ItemFields::LowerEndArrow,    &ItemFields::UpperEndArrow,
+        &ItemFields::PeriodStart,      &ItemFields::PeriodLength,     &ItemFields::CycloidInverseRadius,
+        &ItemFields::CycloidArmRatio,  &ItemFields::LowerEndCircle,   &ItemFields::UpperEndCircle};
+    for (KindField<Real> field : kKindReals)
+        if (Differs((a.*field)(), (b.*field)())) return true;
     return false;
 }
 
@@ -252,96 +276,98 @@ EquationForm MakeEquationForm(const PlotItem& item, const EquationContext& conte
                 text = IntText(item.density);
                 if (item.densityAt && item.kind >= 201 && item.kind <= 203) text += "@";
                 break;
-            case 216: text = IntText(item.grid1); break;
-            case 217: text = IntText(item.grid2); break;
+            case 216: text = IntText(item.SeriesFirstIndex()); break;
+            case 217: text = IntText(item.SeriesLastIndex()); break;
             case 218: text = item.texts[4]; break;
             case 221:
-                text = FieldText(item.lower, fmt) + (markers ? MarkerSuffixText(item.circleLo, item.arrowLo) : "");
+                text = FieldText(item.lower, fmt) + (markers ? MarkerSuffixText(item.LowerEndCircle(), item.LowerEndArrow()) : "");
                 break;
             case 223:
-                text = FieldText(item.upper, fmt) + (markers ? MarkerSuffixText(item.circleHi, item.arrowHi) : "");
+                text = FieldText(item.upper, fmt) + (markers ? MarkerSuffixText(item.UpperEndCircle(), item.UpperEndArrow()) : "");
                 break;
             case 225:
-                text = item.IsPolynomial() ? IntText(item.fieldRows) : FieldText(item.fieldLength / Real(10), fmt);
+                text = item.IsPolynomial() ? IntText(item.PolynomialPointSize()) : FieldText(item.fieldLength / Real(10), fmt);
                 break;
-            case 226: text = IntText(item.fieldRows); break;
+            case 226: text = IntText(item.FieldRows()); break;
             case 227: text = IntText(item.penWidth); break;
-            case 234: text = FieldText(item.value281, fmt); break;
+            case 234:
+                text = FieldText(Is(item, ItemKind::Cycloid) ? item.CycloidStart() : item.ParametricArrowT(), fmt);
+                break;
             case 235:
                 if (Is(item, ItemKind::Cycloid))
-                    text = FieldText(item.value291, fmt);
+                    text = FieldText(item.CycloidRadius(), fmt);
                 else if (Is(item, ItemKind::Series))
-                    text = IntText(item.kindValue24);
+                    text = IntText(item.SeriesPointSize());
                 else
                     text = IntText(item.arrowSizeLess10 + 10);
                 break;
-            case 236: text = FieldText(item.value301, fmt); break;
+            case 236: text = FieldText(item.CycloidArm(), fmt); break;
             default: break;
         }
     }
     form.fieldColour = Is(item, ItemKind::VectorField) || Is(item, ItemKind::SlopeField);
-    form.colours = {item.colour2, item.colour3, item.colour, form.fieldColour ? item.kindValue24 : int16_t(0)};
+    form.colours = {item.colour2, item.colour3, item.colour, form.fieldColour ? item.TrajectoryColour() : int16_t(0)};
     auto check = [&form](int id, bool on) { form.checks[id] = on; };
     switch (static_cast<ItemKind>(item.kind)) {
         case ItemKind::Explicit:
             check(271, item.lockedInterval);
-            check(272, item.IsPolynomial() ? item.option51 : item.flag57);
+            check(272, item.IsPolynomial() ? item.PointsAlwaysVisible() : item.PeriodicExplicit());
             break;
-        case ItemKind::Polar: check(272, item.option50); break;
+        case ItemKind::Polar: check(272, item.PositiveROnly()); break;
         case ItemKind::Parametric:
-            check(271, item.flag58);
-            check(276, item.flag60);
-            form.caption = EquationCaption(item, item.flag60);
+            check(271, item.ArrowAtT());
+            check(276, item.PolarPair());
+            form.caption = EquationCaption(item, item.PolarPair());
             break;
         case ItemKind::Implicit:
-            check(271, item.flag55);
-            check(272, item.option50);
-            check(273, item.flag57);
+            check(271, item.LongSearch());
+            check(272, item.RestrictionActive());
+            check(273, item.WatchTracing());
             check(274, item.windowLimit);
             break;
         case ItemKind::Segment:
-            check(275, item.flag59);
-            // The style radios show the pen the item is drawn with: offset 16 of a
+            check(275, item.EndpointMarkers());
+            // The style radios show the pen the item is drawn with: ChosenLineStyle of a
             // new item holds the field default, not a style the user chose.
             SetRadios(form, 251, 3, item.lineStyle);
-            SetRadios(form, 254, 4, item.kindValue32 & 3);
-            if (item.flag58) form.labels = {{411, "r1 ="}, {412, "t1 ="}, {413, "r2 ="}, {414, "t2 ="}};
+            SetRadios(form, 254, 4, item.SegmentArrows() & 3);
+            if (item.PolarForm()) form.labels = {{411, "r1 ="}, {412, "t1 ="}, {413, "r2 ="}, {414, "t2 ="}};
             if (!context.roomForTwoItems) form.disabled.push_back(275);
             break;
         case ItemKind::IndefiniteIntegral:
             check(271, item.lockedInterval);
             form.readOnly.push_back(212);
             break;
-        case ItemKind::Cycloid: SetRadios(form, 251, 2, item.flag55 ? 0 : 1); break;
+        case ItemKind::Cycloid: SetRadios(form, 251, 2, item.RollsLeft() ? 0 : 1); break;
         case ItemKind::Line: SetRadios(form, 251, 3, item.lineStyle); break;
         case ItemKind::Point:
             SetRadios(form, 251, 2, item.lineStyle != 0 ? 1 : 0);
-            check(275, item.flag59);
-            check(276, item.flag60);
-            check(273, item.flag57);
-            check(272, item.option51);
-            check(277, item.flag56);
+            check(275, item.ShowComponents());
+            check(276, item.ComponentsDotted());
+            check(273, item.ShowArc());
+            check(272, item.ArcDotted());
+            check(277, item.Thickened());
             // The template serves 3D points too: a 2D point has no z.
             form.hidden = {213, 413};
             if (ComplexPoint(item)) {
                 form.labels = {{411, "z ="}};
                 form.hidden.insert(form.hidden.end(), {212, 412});
-            } else if (item.flag58) {
+            } else if (item.PolarForm()) {
                 form.labels = {{411, "r ="}, {412, "t ="}};
             }
             break;
         case ItemKind::VectorField:
-            SetRadios(form, 251, 3, item.fieldDisplay);
-            check(272, item.option50);
+            SetRadios(form, 251, 3, item.FieldDisplay());
+            check(272, item.RestrictionActive());
             check(276, !item.fieldTimeFree);
             check(274, item.windowLimit);
             break;
         case ItemKind::SlopeField:
-            SetRadios(form, 251, 2, item.fieldDisplay);
+            SetRadios(form, 251, 2, item.FieldDisplay());
             check(274, item.windowLimit);
             break;
         case ItemKind::Recursion:
-            check(276, item.flag60);
+            check(276, item.ConnectPoints());
             check(274, item.windowLimit);
             if (ComplexRecursion(item)) {
                 form.labels = {{411, std::string("nueva z") + " ="}};
@@ -350,8 +376,8 @@ EquationForm MakeEquationForm(const PlotItem& item, const EquationContext& conte
             break;
         case ItemKind::NumberList: form.labels = {{414, item.source >= 0 ? "t =" : "x = "}}; break;
         case ItemKind::Series:
-            check(276, item.flag60);
-            check(272, item.flag56);
+            check(276, item.ConnectPoints());
+            check(272, item.SeriesSizedPoints());
             break;
         default: break;
     }
@@ -384,8 +410,9 @@ EquationOutcome AcceptEquationForm(PlotItem& item, const EquationForm& form, For
     r.colour2 = form.colours[0];
     r.colour3 = form.colours[1];
     r.colour = form.colours[2];
-    if (Is(r, ItemKind::VectorField) || Is(r, ItemKind::SlopeField)) r.kindValue24 = form.colours[3];
-    if (RestrictionKind(r)) r.option50 = form.Checked(272) ? 1 : 0;
+    if (Is(r, ItemKind::VectorField) || Is(r, ItemKind::SlopeField)) r.TrajectoryColour() = form.colours[3];
+    if (RestrictionKind(r))
+        (Is(r, ItemKind::Polar) ? r.PositiveROnly() : r.RestrictionActive()) = form.Checked(272) ? 1 : 0;
 
     // 2. A number list keeps its numbers as typed.
     if (Is(r, ItemKind::NumberList)) {
@@ -394,7 +421,7 @@ EquationOutcome AcceptEquationForm(PlotItem& item, const EquationForm& form, For
     }
 
     // 3. Formulas.
-    for (int id : FormulaFields(r, r.option50 != 0)) {
+    for (int id : FormulaFields(r, r.RestrictionActive() != 0)) {
         const std::string& text = form.Field(id);
         if (text.size() >= kItemTextCapacity) return fail(err::kDemasiado, id);
         if (Is(r, ItemKind::Series) && id == 211) {
@@ -430,14 +457,14 @@ EquationOutcome AcceptEquationForm(PlotItem& item, const EquationForm& form, For
         if (markers) {
             // Polar and parametric curves draw no arrows at their ends.
             const bool arrows = !Is(r, ItemKind::Polar) && !Is(r, ItemKind::Parametric);
-            r.circleLo = lo.circle;
-            r.circleHi = hi.circle;
-            r.arrowLo = arrows ? lo.arrow : 0;
-            r.arrowHi = arrows ? hi.arrow : 0;
+            r.LowerEndCircle() = lo.circle;
+            r.UpperEndCircle() = hi.circle;
+            r.LowerEndArrow() = arrows ? lo.arrow : 0;
+            r.UpperEndArrow() = arrows ? hi.arrow : 0;
         }
         if (Is(r, ItemKind::Explicit) && !r.IsPolynomial()) {
-            r.periodStart = a;
-            r.periodLength = b - a;
+            r.PeriodStart() = a;
+            r.PeriodLength() = b - a;
         }
     }
 
@@ -447,9 +474,9 @@ EquationOutcome AcceptEquationForm(PlotItem& item, const EquationForm& form, For
         if (!read.Number(234, t)) return out;
         if (t < r.lower || t > r.upper) return fail(err::kFueraDeLimites, 234);
         r.arrowT = t;
-        r.value281 = t;
+        r.ParametricArrowT() = t;
     } else if (Is(r, ItemKind::Cycloid)) {
-        if (!read.Number(234, r.value281)) return out;
+        if (!read.Number(234, r.CycloidStart())) return out;
     }
 
     // 7. Arrow size, series point size, cycloid radius and arm.
@@ -459,16 +486,16 @@ EquationOutcome AcceptEquationForm(PlotItem& item, const EquationForm& form, For
             Real radius = 0;
             if (!read.Number(235, radius)) return out;
             if (radius < kBoundGap) return fail(err::kValorPositivo, 235);
-            r.value291 = radius;
+            r.CycloidRadius() = radius;
         } else if (Is(r, ItemKind::Series)) {
             if (!read.Int(235, 1, 1000, n)) return out;
-            r.kindValue24 = static_cast<int16_t>(n);
+            r.SeriesPointSize() = static_cast<int16_t>(n);
         } else {
             if (!read.Int(235, 1, 1000, n)) return out;
             r.arrowSizeLess10 = static_cast<int16_t>(n - 10);
         }
     }
-    if (present(236) && !read.Number(236, r.value301)) return out;
+    if (present(236) && !read.Number(236, r.CycloidArm())) return out;
 
     // 8. Whole numbers.
     if (present(215)) {
@@ -485,14 +512,14 @@ EquationOutcome AcceptEquationForm(PlotItem& item, const EquationForm& form, For
         int32_t lo = 0, hi = 0;
         if (!read.Int(216, -32765, 32767, lo) || !read.Int(217, -32765, 32767, hi)) return out;
         if (hi < lo) return fail(err::kDatosInconsistentes, 217);
-        r.grid1 = static_cast<int16_t>(lo);
-        r.grid2 = static_cast<int16_t>(hi);
+        r.SeriesFirstIndex() = static_cast<int16_t>(lo);
+        r.SeriesLastIndex() = static_cast<int16_t>(hi);
     }
     if (present(225)) {
         if (r.IsPolynomial()) {
             int32_t n = 0;
             if (!read.Int(225, 1, 100, n)) return out;
-            r.fieldRows = static_cast<int16_t>(n);
+            r.PolynomialPointSize() = static_cast<int16_t>(n);
         } else {
             Real v = 0;
             if (!read.Number(225, v)) return out;
@@ -503,7 +530,7 @@ EquationOutcome AcceptEquationForm(PlotItem& item, const EquationForm& form, For
     if (present(226)) {
         int32_t n = 0;
         if (!read.Int(226, 1, 100, n)) return out;
-        r.fieldRows = static_cast<int16_t>(n);
+        r.FieldRows() = static_cast<int16_t>(n);
     }
     int newDefaultWidth = 0;
     if (present(227)) {
@@ -521,64 +548,64 @@ EquationOutcome AcceptEquationForm(PlotItem& item, const EquationForm& form, For
         case ItemKind::Explicit:
             r.lockedInterval = flag(271);
             if (r.IsPolynomial()) {
-                r.option51 = flag(272);
+                r.PointsAlwaysVisible() = flag(272);
             } else {
-                r.flag57 = flag(272);
+                r.PeriodicExplicit() = flag(272);
                 // A periodic curve repeats over the whole view.
-                if (r.flag57) r.lockedInterval = 0;
+                if (r.PeriodicExplicit()) r.lockedInterval = 0;
             }
             break;
         case ItemKind::IndefiniteIntegral: r.lockedInterval = flag(271); break;
         case ItemKind::Parametric:
-            r.flag58 = flag(271);
-            r.flag60 = flag(276);
+            r.ArrowAtT() = flag(271);
+            r.PolarPair() = flag(276);
             break;
         case ItemKind::Implicit:
-            r.flag55 = flag(271);
-            r.flag57 = flag(273);
+            r.LongSearch() = flag(271);
+            r.WatchTracing() = flag(273);
             r.windowLimit = flag(274);
             break;
         case ItemKind::Segment:
-            r.flag59 = flag(275);
-            r.fieldDisplay = static_cast<int16_t>(RadioValue(form, 251, 3, r.fieldDisplay));
-            r.lineStyle = r.fieldDisplay;
-            r.kindValue32 = static_cast<int16_t>(RadioValue(form, 254, 4, r.kindValue32 & 3));
+            r.EndpointMarkers() = flag(275);
+            r.ChosenLineStyle() = static_cast<int16_t>(RadioValue(form, 251, 3, r.ChosenLineStyle()));
+            r.lineStyle = r.ChosenLineStyle();
+            r.SegmentArrows() = static_cast<int16_t>(RadioValue(form, 254, 4, r.SegmentArrows() & 3));
             break;
         case ItemKind::Cycloid:
-            r.flag55 = static_cast<uint8_t>(RadioValue(form, 251, 2, r.flag55 ? 0 : 1) == 0);
-            r.periodStart = 1 / r.value291;
-            r.periodLength = r.value301 / r.value291;
+            r.RollsLeft() = static_cast<uint8_t>(RadioValue(form, 251, 2, r.RollsLeft() ? 0 : 1) == 0);
+            r.CycloidInverseRadius() = 1 / r.CycloidRadius();
+            r.CycloidArmRatio() = r.CycloidArm() / r.CycloidRadius();
             break;
         case ItemKind::Line:
-            r.fieldDisplay = static_cast<int16_t>(RadioValue(form, 251, 3, r.fieldDisplay));
-            r.lineStyle = r.fieldDisplay;
+            r.ChosenLineStyle() = static_cast<int16_t>(RadioValue(form, 251, 3, r.ChosenLineStyle()));
+            r.lineStyle = r.ChosenLineStyle();
             break;
         case ItemKind::Point:
-            r.fieldDisplay = static_cast<int16_t>(RadioValue(form, 251, 2, r.fieldDisplay));
-            r.lineStyle = r.fieldDisplay;
-            r.flag59 = flag(275);
-            r.flag60 = flag(276);
-            r.flag57 = flag(273);
-            r.option51 = flag(272);
-            r.flag56 = flag(277);
+            r.ChosenLineStyle() = static_cast<int16_t>(RadioValue(form, 251, 2, r.ChosenLineStyle()));
+            r.lineStyle = r.ChosenLineStyle();
+            r.ShowComponents() = flag(275);
+            r.ComponentsDotted() = flag(276);
+            r.ShowArc() = flag(273);
+            r.ArcDotted() = flag(272);
+            r.Thickened() = flag(277);
             out.defaultPointSize = r.penWidth;
             break;
         case ItemKind::VectorField:
-            r.fieldDisplay = static_cast<int16_t>(RadioValue(form, 251, 3, r.fieldDisplay));
+            r.FieldDisplay() = static_cast<int16_t>(RadioValue(form, 251, 3, r.FieldDisplay()));
             r.fieldTimeFree = flag(276) ? 0 : 1;
             r.windowLimit = flag(274);
             break;
         case ItemKind::SlopeField:
-            r.fieldDisplay = static_cast<int16_t>(RadioValue(form, 251, 2, r.fieldDisplay));
+            r.FieldDisplay() = static_cast<int16_t>(RadioValue(form, 251, 2, r.FieldDisplay()));
             r.windowLimit = flag(274);
             break;
         case ItemKind::Recursion:
-            r.flag60 = flag(276);
+            r.ConnectPoints() = flag(276);
             r.windowLimit = flag(274);
             break;
         case ItemKind::Series:
-            r.flag60 = flag(276);
-            r.flag56 = flag(272);
+            r.ConnectPoints() = flag(276);
+            r.SeriesSizedPoints() = flag(272);
             break;
         default: break;
     }
@@ -598,12 +625,12 @@ EquationOutcome AcceptEquationForm(PlotItem& item, const EquationForm& form, For
         if (texts[slot] != item.texts[slot] && (slot != 4 || Is(r, ItemKind::Implicit))) changes |= kChangedFormulas;
     if (AttributesDiffer(r, item)) changes |= kChangedAttributes;
     if (GeometryDiffers(r, item)) changes |= kChangedGeometry;
-    if (Is(r, ItemKind::Segment) && r.flag59) changes |= kSegmentEndPoints;
+    if (Is(r, ItemKind::Segment) && r.EndpointMarkers()) changes |= kSegmentEndPoints;
     if (changes) r.visible = 1;
     if (Is(r, ItemKind::Implicit)) {
         // Every confirmed edit traces the curve again; a changed equation
         // or restriction makes the old components worthless.
-        r.flag56 = 1;
+        r.NeedsTracing() = 1;
         if (changes & (kChangedFormulas | kChangedGeometry)) item.attachments.clear();
     }
     static_cast<ItemRecord&>(item) = r;

@@ -53,24 +53,28 @@ BindingTable<ItemRecord> MakeWebBinding() {
     t.push_back({{.control = 213, .kind = BindKind::Integer, .low = 1, .high = 1000},
                  [](const ItemRecord& r, BoundValue& v) { v.integer = r.arrowSizeLess10 + 10; },
                  [](ItemRecord& r, BoundValue&& v) { r.arrowSizeLess10 = static_cast<int16_t>(v.integer - 10); }});
-    t.push_back(Bind({.control = 211, .kind = BindKind::Real, .onlyWhenChecked = 251}, &ItemRecord::circleLo));
+    t.push_back(BindRef<ItemRecord>({.control = 211, .kind = BindKind::Real, .onlyWhenChecked = 251},
+                                    [](auto& r) -> auto& { return r.WebSeed(); }));
     t.push_back({{.control = 251, .kind = BindKind::Radio, .count = 2},
-                 [](const ItemRecord& r, BoundValue& v) { v.integer = r.kindValue24 <= 0 ? 0 : 1; },
-                 [](ItemRecord& r, BoundValue&& v) { r.kindValue24 = static_cast<int16_t>(v.integer); }});
+                 [](const ItemRecord& r, BoundValue& v) { v.integer = r.WebSeedSource() <= 0 ? 0 : 1; },
+                 [](ItemRecord& r, BoundValue&& v) { r.WebSeedSource() = static_cast<int16_t>(v.integer); }});
     const ValueCheck letterWhenParameter = [](const BoundValue& v, const BoundValues& before) {
         const bool parameter = before.Find(251) != nullptr && before.Find(251)->integer == 1;
         return parameter && (v.integer < 0 || v.integer >= kWebLetters) ? err::kFueraDeLimites : err::kOk;
     };
     t.push_back({{.control = kWebLetterList, .kind = BindKind::Selection, .focus = 252, .check = letterWhenParameter},
                  [](const ItemRecord& r, BoundValue& v) {
-                     const int row = r.kindValue24 <= 0 ? ~static_cast<int>(r.kindValue24) : r.kindValue24 - 1;
+                     const int source = r.WebSeedSource();
+                     const int row = source <= 0 ? ~source : source - 1;
                      v.integer = (row >= 0 && row < kWebLetters) ? row : 0;
                  },
                  [](ItemRecord& r, BoundValue&& v) {
-                     r.kindValue24 = static_cast<int16_t>(r.kindValue24 == 0 ? ~v.integer : v.integer + 1);
+                     r.WebSeedSource() = static_cast<int16_t>(r.WebSeedSource() == 0 ? ~v.integer : v.integer + 1);
                  }});
-    t.push_back(Bind({.control = 271, .kind = BindKind::Check}, &ItemRecord::flag55));
-    t.push_back(Bind({.control = 272, .kind = BindKind::Check}, &ItemRecord::flag56));
+    t.push_back(BindRef<ItemRecord>({.control = 271, .kind = BindKind::Check},
+                                    [](auto& r) -> auto& { return r.WebArrows(); }));
+    t.push_back(BindRef<ItemRecord>({.control = 272, .kind = BindKind::Check},
+                                    [](auto& r) -> auto& { return r.WebInitialSegment(); }));
     return t;
 }
 
@@ -131,7 +135,7 @@ ErrorCode DefineFamily(PlotItem& item, const FamilyFields& f, FormulaTranslator&
 ErrorCode DefineWeb(PlotItem& item, const ControlValues& controls, FormulaTranslator& ft, int* failedControl) {
     const BindingOutcome out = ReadBinding(WebBinding(), controls, TranslatorReader(ft), static_cast<ItemRecord&>(item));
     if (out.error != err::kOk) return Report(out, failedControl);
-    item.flag60 = 1;
+    item.WebDefined() = 1;
     return err::kOk;
 }
 

@@ -54,6 +54,6 @@ ControlValues FamilyControls(const FamilyFields& fields);
 FamilyFields FamilyFieldsOf(const ControlValues& controls);
 ControlValues WebControls(const WebFields& fields);
 WebFields WebFieldsOf(const ControlValues& controls);
-inline void UndefineWeb(PlotItem& item) { item.flag60 = 0; }
+inline void UndefineWeb(PlotItem& item) { item.WebDefined() = 0; }
 
 }  // namespace zv

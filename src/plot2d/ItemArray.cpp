@@ -87,7 +87,7 @@ IndexMap ItemArray::RemoveItems(std::span<const int> selected) {
         for (int i = 0; i < n; ++i) {
             const PlotItem& p = items_[static_cast<std::size_t>(i)];
             if (marked[static_cast<std::size_t>(i)]) continue;
-            if (isMarked(p.source) || (SecondSourceIsItem(p) && isMarked(p.source2))) {
+            if (isMarked(p.source) || (SecondSourceIsItem(p) && isMarked(p.SecondSource()))) {
                 marked[static_cast<std::size_t>(i)] = true;
                 changed = true;
             }
@@ -107,7 +107,7 @@ IndexMap ItemArray::RemoveItems(std::span<const int> selected) {
     auto repoint = [&](int16_t& ref) { ref = RepointAfterRemoval(map, ref, -1); };
     for (PlotItem& p : keptItems) {
         repoint(p.source);
-        if (SecondSourceIsItem(p)) repoint(p.source2);
+        if (SecondSourceIsItem(p)) repoint(p.SecondSource());
     }
     items_ = std::move(keptItems);
     names_ = std::move(keptNames);
@@ -121,13 +121,13 @@ ErrorCode ItemArray::SwapItems(int i, int j) {
     if (i < 0 || j >= Count() || i == j) return err::kSeleccioneDos;
     const PlotItem& later = items_[static_cast<std::size_t>(j)];
     auto between = [&](int16_t ref) { return ref >= i && ref < j; };
-    if (between(later.source) || (SecondSourceIsItem(later) && between(later.source2))) return kCannotSwap;
+    if (between(later.source) || (SecondSourceIsItem(later) && between(later.SecondSource()))) return kCannotSwap;
     std::swap(items_[static_cast<std::size_t>(i)], items_[static_cast<std::size_t>(j)]);
     std::swap(names_[static_cast<std::size_t>(i)], names_[static_cast<std::size_t>(j)]);
     auto exchange = [&](int16_t& ref) { ref = RepointAfterSwap(i, j, ref); };
     for (PlotItem& p : items_) {
         exchange(p.source);
-        if (SecondSourceIsItem(p)) exchange(p.source2);
+        if (SecondSourceIsItem(p)) exchange(p.SecondSource());
     }
     for (EquationLabel& l : labels_) exchange(l.item);
     std::stable_sort(labels_.begin(), labels_.end(),
@@ -152,8 +152,8 @@ ErrorCode ItemArray::EvaluatedCopy(int index, op::Code letter, Real value, int& 
     PlotItem copy = CloneItem(p);
     copy.derivation = kDerivedEvaluatedCopy;
     copy.source = static_cast<int16_t>(index);
-    copy.kindValue36 = static_cast<int16_t>(letter);
-    copy.circleHi = value;
+    copy.EvaluatedCopyParameter() = static_cast<int16_t>(letter);
+    copy.EvaluatedCopyValue() = value;
     const Tree constant = NumberNode(Complex(value));
     for (Tree& t : copy.trees)
         if (t) ReplaceLeaf(t, letter, constant.get());

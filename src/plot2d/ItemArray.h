@@ -116,7 +116,7 @@ int16_t RepointAfterRemoval(const IndexMap& map, int16_t ref, int16_t removed);
 // A reference held outside the array after SwapItems(i, j).
 int16_t RepointAfterSwap(int i, int j, int16_t ref);
 
-// True when offset 6 of the item refers to an item (not an endpoint number).
+// True when SecondSource refers to an item (not a MarkerEndpoint).
 bool SecondSourceIsItem(const ItemRecord& item);
 
 }  // namespace zv

@@ -41,7 +41,7 @@ void AddSegment(const PlotItem& p, FormulaTranslator& ft, WorldBox& box) {
     Real v[4];
     for (int i = 0; i < 4; ++i)
         if (!Value(ft, p.trees[i], v[i])) return;
-    if (p.flag58) {
+    if (p.PolarForm()) {
         box.Add({v[0] * std::cos(v[1]), v[0] * std::sin(v[1])});
         box.Add({v[2] * std::cos(v[3]), v[2] * std::sin(v[3])});
     } else {
@@ -52,13 +52,13 @@ void AddSegment(const PlotItem& p, FormulaTranslator& ft, WorldBox& box) {
 
 void AddPoint(const PlotItem& p, FormulaTranslator& ft, WorldBox& box) {
     Real x = 0, y = 0;
-    if (p.flag55 || p.kindValue32 == 4) {
+    if (p.ComplexForm() || p.PointForm() == 4) {
         if (!p.trees[kTreeX] || !ft.EvaluateTree(p.trees[kTreeX].get())) return;
         box.Add({p.trees[kTreeX]->value.re, p.trees[kTreeX]->value.im});
         return;
     }
     if (!Value(ft, p.trees[kTreeX], x) || !Value(ft, p.trees[kTreeY], y)) return;
-    if (p.flag58)
+    if (p.PolarForm())
         box.Add({x * std::cos(y), x * std::sin(y)});
     else
         box.Add({x, y});

@@ -18,7 +18,7 @@ ErrorCode ReadItemEntry(BinaryReader& in, int nameLength, int version, PlotItem&
     PlotItem p;
     if (ErrorCode e = UnpackPlotItem(in, p)) return e;
     if (version < 11 && (p.kind == KindCode(ItemKind::Implicit) || p.kind == KindCode(ItemKind::Implicit3D)))
-        p.option50 = 0;
+        p.RestrictionActive() = 0;
     const int16_t attachments = in.I16();
     if (attachments < 0) in.Fail();
     for (int i = 0; i < attachments && in.ok(); ++i) {

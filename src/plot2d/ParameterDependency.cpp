@@ -43,8 +43,8 @@ void AddItemCodes(const PlotItem& item, FormulaTranslator& ft, DependencySet& se
             if (a.type > 1000)
                 for (const std::string& f : a.formulas) AddTextCodes(f, ft, set);
     // A web's seed and an integral's start may be read from a parameter.
-    if (item.kind == KindCode(ItemKind::Explicit) && item.flag60 != 0) AddSlot(item.kindValue24, set);
-    if (item.kind == KindCode(ItemKind::IndefiniteIntegral)) AddSlot(item.kindValue24, set);
+    if (item.kind == KindCode(ItemKind::Explicit) && item.WebDefined() != 0) AddSlot(item.WebSeedSource(), set);
+    if (item.kind == KindCode(ItemKind::IndefiniteIntegral)) AddSlot(item.IntegralParameter(), set);
 }
 
 std::vector<int> RegionParameters(const ShadedRegion& region) {

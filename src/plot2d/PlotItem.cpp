@@ -15,32 +15,32 @@ void VisitRecord(Item& p, V& v) {
     v.I16(p.kind);
     v.I16(p.derivation);
     v.I16(p.source);
-    v.I16(p.source2);
+    v.I16(p.raw.at6);
     v.I16(p.taylorDegree);
-    v.I16(p.reserved10);
+    v.I16(p.raw.at10);
     v.I16(p.density);
-    v.I16(p.fieldRows);
-    v.I16(p.fieldDisplay);
+    v.I16(p.raw.at14);
+    v.I16(p.raw.at16);
     v.I16(p.fieldLength);
     v.I16(p.colour2);
     v.I16(p.colour3);
-    v.I16(p.kindValue24);
+    v.I16(p.raw.at24);
     v.I16(p.mappingValue);
     v.I16(p.familyDelay);
     v.I16(p.arrowSizeLess10);
-    v.I16(p.kindValue32);
+    v.I16(p.raw.at32);
     v.I16(p.webSteps);
-    v.I16(p.kindValue36);
-    v.I16(p.letter38);
+    v.I16(p.raw.at36);
+    v.I16(p.raw.at38);
     v.I16(p.familyParameter);
     v.I16(p.familySteps);
     v.I16(p.tableRows);
-    for (auto* b : {&p.isFamily, &p.lockedInterval, &p.visible, &p.densityAt, &p.option50, &p.option51,
-                    &p.windowLimit, &p.fieldTimeFree, &p.reserved54, &p.flag55, &p.flag56, &p.flag57, &p.flag58,
-                    &p.flag59, &p.flag60})
+    for (auto* b : {&p.isFamily, &p.lockedInterval, &p.visible, &p.densityAt, &p.raw.at50, &p.raw.at51,
+                    &p.windowLimit, &p.fieldTimeFree, &p.raw.at54, &p.raw.at55, &p.raw.at56, &p.raw.at57, &p.raw.at58,
+                    &p.raw.at59, &p.raw.at60})
         v.U8(*b);
-    for (auto* r : {&p.reserved61, &p.familyMin, &p.familyMax, &p.tableStart, &p.tableEnd}) v.R(*r);
-    for (auto* w : {&p.grid1, &p.grid2, &p.reserved115, &p.resolution1, &p.resolution2}) v.I16(*w);
+    for (auto* r : {&p.raw.at61, &p.familyMin, &p.familyMax, &p.tableStart, &p.tableEnd}) v.R(*r);
+    for (auto* w : {&p.raw.at111, &p.raw.at113, &p.raw.at115, &p.resolution1, &p.resolution2}) v.I16(*w);
     for (auto* r : {&p.lower, &p.lower2, &p.upper, &p.upper2}) v.R(*r);
     for (auto* c : {&p.boxLo, &p.boxHi, &p.savedBoxLo, &p.savedBoxHi}) {
         v.R(c->x);
@@ -50,13 +50,13 @@ void VisitRecord(Item& p, V& v) {
     if (p.IsPolynomial() && v.PolynomialPoints(p)) {
         // 180 bytes handled by the visitor.
     } else {
-        for (auto* r : {&p.value281, &p.value291, &p.value301, &p.arrowLo, &p.arrowHi, &p.reserved331,
-                        &p.periodStart, &p.periodLength, &p.reserved361, &p.arrowT})
+        for (auto* r : {&p.raw.at281, &p.raw.at291, &p.raw.at301, &p.raw.at311, &p.raw.at321, &p.raw.at331,
+                        &p.raw.at341, &p.raw.at351, &p.raw.at361, &p.arrowT})
             v.R(*r);
-        for (auto& r : p.values3D) v.R(r);
-        for (auto* r : {&p.circleLo, &p.circleHi}) v.R(*r);
+        for (auto& r : p.raw.at381) v.R(r);
+        for (auto* r : {&p.raw.at431, &p.raw.at441}) v.R(*r);
     }
-    v.R(p.reserved451);
+    v.R(p.raw.at451);
     v.I16(p.colour);
     v.I16(p.penWidth);
     v.I16(p.lineStyle);
@@ -102,7 +102,7 @@ void KeepWithin(T& v, long lo, long hi, T fallback) {
 
 void Repair(PlotItem& p, const PlotItem& d) {
     if (p.density == 0 || p.density > 10000 || p.density < -10000) p.density = d.density;
-    KeepWithin<int16_t>(p.fieldRows, 1, 100, d.fieldRows);
+    KeepWithin<int16_t>(p.raw.at14, 1, 100, d.raw.at14);
     KeepWithin<int16_t>(p.fieldLength, 1, 400, d.fieldLength);
     KeepWithin<int16_t>(p.familyParameter, 1, 17, d.familyParameter);
     KeepWithin<int16_t>(p.familySteps, -4000, 4000, d.familySteps);
@@ -110,9 +110,9 @@ void Repair(PlotItem& p, const PlotItem& d) {
     KeepWithin<int16_t>(p.tableRows, 1, 1000, d.tableRows);
     KeepWithin<int16_t>(p.penWidth, 1, 30, d.penWidth);
     KeepWithin<int16_t>(p.lineStyle, -1, 4, d.lineStyle);
-    for (auto* b : {&p.isFamily, &p.lockedInterval, &p.visible, &p.densityAt, &p.option50, &p.option51,
-                    &p.windowLimit, &p.fieldTimeFree, &p.flag55, &p.flag56, &p.flag57, &p.flag58, &p.flag59,
-                    &p.flag60})
+    for (auto* b : {&p.isFamily, &p.lockedInterval, &p.visible, &p.densityAt, &p.raw.at50, &p.raw.at51,
+                    &p.windowLimit, &p.fieldTimeFree, &p.raw.at55, &p.raw.at56, &p.raw.at57, &p.raw.at58, &p.raw.at59,
+                    &p.raw.at60})
         if (*b != 0) *b = 1;
     // A non-finite real would poison every loop that samples or scales with it.
     auto fix = [&](Real& v, const Real& def) {
@@ -136,10 +136,10 @@ void Repair(PlotItem& p, const PlotItem& d) {
     fix3(p.savedBoxLo, d.savedBoxLo);
     fix3(p.savedBoxHi, d.savedBoxHi);
     // Reserved fields are not read by anything and go back to the file as they came.
-    for (auto* r : {&p.value281, &p.value291, &p.value301, &p.arrowLo, &p.arrowHi, &p.periodStart, &p.periodLength,
-                    &p.arrowT, &p.circleLo, &p.circleHi})
+    for (auto* r : {&p.raw.at281, &p.raw.at291, &p.raw.at301, &p.raw.at311, &p.raw.at321, &p.raw.at341, &p.raw.at351,
+                    &p.arrowT, &p.raw.at431, &p.raw.at441})
         fix(*r, 0);
-    for (auto& r : p.values3D) fix(r, 0);
+    for (auto& r : p.raw.at381) fix(r, 0);
     for (auto& pt : p.points) {
         fix(pt.x, 0);
         fix(pt.y, 0);

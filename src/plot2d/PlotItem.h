@@ -3,7 +3,7 @@
 // that documents store as it is, together with what the item owns in memory
 // (its typed texts, compiled trees, buffers, attachments and results).
 // The record fields are named after their use; fields whose meaning depends
-// on the kind keep a neutral name and say so.
+// on the kind have one accessor per meaning (ItemFields.h).
 #include <array>
 #include <cstdint>
 #include <span>
@@ -14,6 +14,7 @@
 #include "base/ErrorCodes.h"
 #include "base/Real.h"
 #include "formula/ExprNode.h"
+#include "plot2d/ItemFields.h"
 #include "plot2d/ItemKind.h"
 
 namespace zv {
@@ -61,28 +62,29 @@ struct ItemAttachment {
 };
 
 // The stored record, in record order (byte offset in comments). A plain
-// value: copying it copies every field.
-struct ItemRecord {
+// value: copying it copies every field. Fields whose meaning depends on the
+// kind live in ItemFields and are reached through its accessors.
+struct ItemRecord : ItemFields {
     int16_t kind = 201;            // 0
     int16_t derivation = 0;        // 2: 0 entered by the user, else how it was built
     int16_t source = -1;           // 4: the item it derives from
-    int16_t source2 = -1;          // 6: second source; endpoint number for code 125
+    //                                6: SecondSource / MarkerEndpoint
     int16_t taylorDegree = 0;      // 8
-    int16_t reserved10 = 0;        // 10
+    //                                10: reserved
     int16_t density = 1;           // 12: samples per pixel column (negative: columns per sample)
-    int16_t fieldRows = 20;        // 14: field rows; polynomial point size
-    int16_t fieldDisplay = 1;      // 16: field display; chosen line style of segments and lines
+    //                                14: FieldRows / PolynomialPointSize
+    //                                16: FieldDisplay / ChosenLineStyle
     int16_t fieldLength = 15;      // 18: tenths of a percent of the window width
     int16_t colour2 = 5;           // 20
     int16_t colour3 = 22;          // 22
-    int16_t kindValue24 = 0;       // 24: series point size, trajectory colour, web seed source
+    //                                24: SeriesPointSize / TrajectoryColour / WebSeedSource / IntegralParameter
     int16_t mappingValue = 0;      // 26: 4 for mapping kinds
     int16_t familyDelay = 0;       // 28: ms between family members while watching (50 for 201)
     int16_t arrowSizeLess10 = 0;   // 30: arrow size in pixels minus 10
-    int16_t kindValue32 = 0;       // 32: segment arrows, point form, polynomial degree
+    //                                32: SegmentArrows / PointForm / PolynomialDegree / ParametricVariable
     int16_t webSteps = 0;          // 34: web steps (10 for 201); colour of 3D items
-    int16_t kindValue36 = 0;       // 36: polynomial serial, list count, parameter of an evaluated copy
-    int16_t letter38 = 0;          // 38: second parameter letter code
+    //                                36: PolynomialSerial / ListCount / EvaluatedCopyParameter
+    //                                38: ListLetter
     int16_t familyParameter = 1;   // 40: 1..17 for A..Q
     int16_t familySteps = 20;      // 42: negative while watching
     int16_t tableRows = 50;        // 44
@@ -90,25 +92,15 @@ struct ItemRecord {
     uint8_t lockedInterval = 0;    // 47
     uint8_t visible = 1;           // 48
     uint8_t densityAt = 0;         // 49: no pen lifting at jumps
-    uint8_t option50 = 0;          // 50: positive r only; restriction active
-    uint8_t option51 = 0;          // 51: check box 272 of the other kinds ("puntos siempre visibles")
+    //                                50..51: kind options, 54: reserved, 55..60: kind flags
     uint8_t windowLimit = 1;       // 52
     uint8_t fieldTimeFree = 1;     // 53
-    uint8_t reserved54 = 1;        // 54
-    uint8_t flag55 = 0;            // 55
-    uint8_t flag56 = 0;            // 56
-    uint8_t flag57 = 0;            // 57: 201 periodic
-    uint8_t flag58 = 0;            // 58: 203 arrow at t; 205/209 polar form
-    uint8_t flag59 = 0;            // 59: 201 interpolating polynomial; 205 endpoint markers
-    uint8_t flag60 = 0;            // 60: 203 polar pair; 212/218 connect; 201 web defined
-    Real reserved61 = 0.1L;        // 61
+    //                                61: reserved
     Real familyMin = 0;            // 71
     Real familyMax = 1;            // 81
     Real tableStart = -5;          // 91
     Real tableEnd = 5;             // 101
-    int16_t grid1 = 36;            // 111: 3D grid; series lowest index
-    int16_t grid2 = 36;            // 113: 3D grid; series highest index
-    int16_t reserved115 = 36;      // 115
+    //                                111, 113: SeriesFirstIndex / SeriesLastIndex; 115: reserved
     int16_t resolution1 = 150;     // 117
     int16_t resolution2 = 150;     // 119
     Real lower = 0;                // 121
@@ -119,26 +111,15 @@ struct ItemRecord {
     Vec3 boxHi{1, 1, 1};           // 191
     Vec3 savedBoxLo{0, 0, 0};      // 221
     Vec3 savedBoxHi{1, 1, 1};      // 251
-    Real value281 = 0;             // 281: parametric arrow t; cycloid start
-    Real value291 = 0;             // 291: cycloid radius
-    Real value301 = 0;             // 301: cycloid arm
-    Real arrowLo = 0;              // 311: arrow at the lower end (sign = style)
-    Real arrowHi = 0;              // 321
-    Real reserved331 = 0;          // 331
-    Real periodStart = 0;          // 341: periodic start; cycloid 1/radius
-    Real periodLength = 0;         // 351: periodic length; cycloid arm/radius
-    Real reserved361 = 0;          // 361
-    Real arrowT = 0;               // 371
-    std::array<Real, 5> values3D{};  // 381..421
-    Real circleLo = 0;             // 431: circle at the lower end; web seed
-    Real circleHi = 0;             // 441: circle at the upper end; evaluated copy's value
-    Real reserved451 = 0;          // 451
+    //                                281..361: kind values (arrow t, cycloid, end arrows, period)
+    Real arrowT = 0;               // 371: parametric arrow position saved by the dialog
+    //                                381..451: 3D values, drawn line ends, end circles, web seed
     int16_t colour = 0;            // 461
     int16_t penWidth = 1;          // 463
     int16_t lineStyle = 0;         // 465: 0 solid, 1 dotted, 2 dashed
     // 467: 80 bytes of pointers in the stored record, meaningless there.
 
-    bool IsPolynomial() const { return kind == KindCode(ItemKind::Explicit) && flag59 != 0; }
+    bool IsPolynomial() const { return kind == KindCode(ItemKind::Explicit) && InterpolatingPolynomial() != 0; }
 };
 
 // The record with what the item owns in memory. Move-only: trees have one

@@ -57,7 +57,7 @@ void AddArc(CurveDrawing& out, const WorldMap& map, Real r, Real angle) {
 // makes them two pixels wide.
 CurvePen LinePen(const PlotItem& p, const CurveOptions& o, bool dotted) {
     CurvePen pen = ItemPen(p, o);
-    pen.width = (p.flag56 ? 2 : 1) * std::max<int32_t>(o.resolutionFactor, 1);
+    pen.width = (p.Thickened() ? 2 : 1) * std::max<int32_t>(o.resolutionFactor, 1);
     if (o.printing) pen.width += o.printThickening;
     pen.style = dotted ? kDotted : 0;
     return pen;
@@ -67,23 +67,23 @@ CurvePen LinePen(const PlotItem& p, const CurveOptions& o, bool dotted) {
 
 CurveDrawing DrawPointItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& map, const CurveOptions& o) {
     CurveDrawing out;
-    out.pen = LinePen(p, o, p.flag60 != 0);
-    out.webPen = LinePen(p, o, p.option51 != 0);
+    out.pen = LinePen(p, o, p.ComponentsDotted() != 0);
+    out.webPen = LinePen(p, o, p.ArcDotted() != 0);
     Complex first, second;
     if (!Value(ft, p.trees[kTreeX], first)) return out;
-    const bool complexForm = p.flag55 || p.kindValue32 == 4;
-    const bool polar = !complexForm && p.flag58;
+    const bool complexForm = p.ComplexForm() || p.PointForm() == 4;
+    const bool polar = !complexForm && p.PolarForm();
     WorldPoint at{first.re, first.im};
     if (!complexForm) {
         if (!Value(ft, p.trees[kTreeY], second)) return out;
         at = polar ? WorldPoint{first.re * std::cos(second.re), first.re * std::sin(second.re)}
                    : WorldPoint{first.re, second.re};
     }
-    if (p.flag59) {
+    if (p.ShowComponents()) {
         AddStroke(out, map, at, {at.x, 0});
         AddStroke(out, map, at, {0, at.y});
     }
-    if (polar && p.flag57) AddArc(out, map, first.re, second.re);
+    if (polar && p.ShowArc()) AddArc(out, map, first.re, second.re);
     AddDisc(out, p, map, at, o);
     out.samples = 1;
     return out;
@@ -92,14 +92,14 @@ CurveDrawing DrawPointItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& m
 CurveDrawing DrawNumberListItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& map, const CurveOptions& o) {
     CurveDrawing out;
     out.pen = ItemPen(p, o);
-    if (!op::IsLetter(static_cast<op::Code>(p.letter38))) return out;
-    const int slot = p.letter38 - op::kAt;
+    if (!op::IsLetter(static_cast<op::Code>(p.ListLetter()))) return out;
+    const int slot = p.ListLetter() - op::kAt;
     const Complex saved = ft.Store().slots[slot];
-    const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(std::max<int16_t>(p.kindValue36, 0)),
+    const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(std::max<int16_t>(p.ListCount(), 0)),
                                                     p.reals.size());
     for (std::size_t k = 0; k < count; ++k) {
         const Real v = p.reals[k];
-        if (v < p.arrowLo || v > p.arrowHi) continue;
+        if (v < p.ListFrom() || v > p.ListTo()) continue;
         ft.SetVariable(slot, v);
         Complex x, y;
         if (!Value(ft, p.trees[kTreeX], x) || !Value(ft, p.trees[kTreeY], y)) continue;
@@ -113,14 +113,14 @@ CurveDrawing DrawNumberListItem(PlotItem& p, FormulaTranslator& ft, const WorldM
 CurveDrawing DrawPolynomialPoints(const PlotItem& p, const WorldMap& map, const CurveOptions& o) {
     CurveDrawing out;
     out.pen = ItemPen(p, o);
-    const int count = std::min<int>(p.kindValue32 + 1, static_cast<int>(p.points.size()));
+    const int count = std::min<int>(p.PolynomialDegree() + 1, static_cast<int>(p.points.size()));
     for (int k = 0; k < count; ++k) {
         const WorldPoint at{p.points[static_cast<std::size_t>(k)].x, p.points[static_cast<std::size_t>(k)].y};
         if (!map.Contains(at)) continue;
         CurveMarker m;
         m.at = at;
         m.pixel = map.ToPixel(at);
-        m.sizePx = MarkerRadiusPx(p.fieldRows, o.deviceWidthPx, o.resolutionFactor);
+        m.sizePx = MarkerRadiusPx(p.PolynomialPointSize(), o.deviceWidthPx, o.resolutionFactor);
         out.markers.push_back(m);
     }
     return out;

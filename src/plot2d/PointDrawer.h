@@ -15,14 +15,14 @@ namespace zv {
 CurveDrawing DrawPointItem(PlotItem& item, FormulaTranslator& ft, const WorldMap& map,
                            const CurveOptions& options = {});
 
-// One disc per stored number of the list within [offset 311, offset 321],
-// the number assigned to the list's letter (offset 38) and the point taken
+// One disc per stored number of the list within [ListFrom, ListTo], the
+// number assigned to the list's letter (ListLetter) and the point taken
 // from the copied x and y trees. The letter's slot is restored afterwards.
 CurveDrawing DrawNumberListItem(PlotItem& item, FormulaTranslator& ft, const WorldMap& map,
                                 const CurveOptions& options = {});
 
 // The defining points of an interpolating polynomial, as filled discs of
-// the item's colour whose size is the polynomial's point size (offset 14).
+// the item's colour whose size is the polynomial's PolynomialPointSize.
 CurveDrawing DrawPolynomialPoints(const PlotItem& item, const WorldMap& map, const CurveOptions& options = {});
 
 }  // namespace zv

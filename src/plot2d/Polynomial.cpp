@@ -28,7 +28,7 @@ bool SolveNormal(int n, std::array<std::array<Real, 2 * kMaxTerms>, kMaxTerms>& 
     return true;
 }
 
-int PointCount(const PlotItem& p) { return std::clamp<int>(p.kindValue32 + 1, 0, static_cast<int>(p.points.size())); }
+int PointCount(const PlotItem& p) { return std::clamp<int>(p.PolynomialDegree() + 1, 0, static_cast<int>(p.points.size())); }
 
 }  // namespace
 
@@ -63,10 +63,10 @@ bool FitPolynomial(PlotItem& p) {
 ErrorCode AddPolynomialItem(ItemArray& items, const ViewRect& view, int& index) {
     if (ErrorCode e = items.AddItem(KindCode(ItemKind::Explicit), view.xMin, view.xMax, {}, index)) return e;
     PlotItem& p = items.Item(index);
-    p.flag59 = 1;
-    p.kindValue32 = 2;
-    p.fieldRows = 2;
-    p.kindValue36 = ++items.polynomialCounter;
+    p.InterpolatingPolynomial() = 1;
+    p.PolynomialDegree() = 2;
+    p.PolynomialPointSize() = 2;
+    p.PolynomialSerial() = ++items.polynomialCounter;
     AllocateItemBuffers(p);
     const Real xc = view.centreX, yc = view.centreY, hw = view.halfWidth, hh = view.halfHeight;
     p.points[0] = {xc - 0.7L * hw, yc, 0};
@@ -89,7 +89,7 @@ ErrorCode AddPolynomialPoint(PlotItem& p, WorldPoint w) {
     if (n >= kPolynomialPoints) return err::kNoHayEspacio;
     if (p.points.size() < kPolynomialPoints) p.points.resize(kPolynomialPoints);
     p.points[n] = {w.x, w.y, 0};
-    p.kindValue32 = static_cast<int16_t>(n);
+    p.PolynomialDegree() = static_cast<int16_t>(n);
     FitPolynomial(p);
     return err::kOk;
 }
@@ -100,7 +100,7 @@ ErrorCode RemovePolynomialPoint(PlotItem& p, int point) {
     if (n <= kMinPolynomialPoints) return err::kPorLoMenosDos;
     for (int i = point; i + 1 < n; ++i) p.points[i] = p.points[i + 1];
     p.points[n - 1] = {};
-    p.kindValue32 = static_cast<int16_t>(n - 2);
+    p.PolynomialDegree() = static_cast<int16_t>(n - 2);
     FitPolynomial(p);
     return err::kOk;
 }

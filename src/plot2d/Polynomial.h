@@ -14,7 +14,7 @@ inline constexpr int kMinPolynomialPoints = 2;
 ErrorCode AddPolynomialItem(ItemArray& items, const ViewRect& view, int& index);
 
 // The coefficients (into item.reals, lowest power first) of the polynomial
-// of degree offset 32 through the first degree + 1 points. False, with the
+// of PolynomialDegree through the first degree + 1 points. False, with the
 // coefficients unchanged, when two points share an x.
 bool FitPolynomial(PlotItem& item);
 

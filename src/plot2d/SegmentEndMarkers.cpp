@@ -8,13 +8,13 @@
 namespace zv {
 namespace {
 
-// The endpoint numbers stored at offset 6: the text slot of the end's first coordinate.
+// A marker's MarkerEndpoint: the text slot of its end's first coordinate.
 constexpr std::array<int16_t, 2> kEnds = {0, 2};
 
 int FindMarker(const ItemArray& items, int segment, int16_t end) {
     for (int i = 0; i < items.Count(); ++i) {
         const PlotItem& p = items.Item(i);
-        if (p.derivation == kDerivedEndpointMarker && p.source == segment && p.source2 == end) return i;
+        if (p.derivation == kDerivedEndpointMarker && p.source == segment && p.MarkerEndpoint() == end) return i;
     }
     return -1;
 }
@@ -22,8 +22,8 @@ int FindMarker(const ItemArray& items, int segment, int16_t end) {
 void TakeEnd(PlotItem& marker, const PlotItem& segment, int16_t end, FormulaTranslator& ft) {
     marker.texts[0] = segment.texts[static_cast<std::size_t>(end)];
     marker.texts[1] = segment.texts[static_cast<std::size_t>(end + 1)];
-    marker.flag58 = segment.flag58;
-    marker.kindValue32 = segment.flag58 ? 1 : 0;
+    marker.PolarForm() = segment.PolarForm();
+    marker.PointForm() = segment.PolarForm() ? 1 : 0;
     CompileItem(marker, ft);
 }
 
@@ -42,11 +42,11 @@ ErrorCode MakeSegmentEndMarkers(ItemArray& items, int segment, int16_t pointSize
             PlotItem& marker = items.Item(index);
             marker.derivation = kDerivedEndpointMarker;
             marker.source = static_cast<int16_t>(segment);
-            marker.source2 = end;
+            marker.MarkerEndpoint() = end;
             marker.colour = items.Item(segment).colour;
             marker.penWidth = pointSize;
             // A marker is a solid disc whatever the segment's line style.
-            marker.fieldDisplay = 0;
+            marker.ChosenLineStyle() = 0;
             marker.lineStyle = 0;
             added.push_back(index);
         }

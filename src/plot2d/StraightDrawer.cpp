@@ -48,17 +48,17 @@ CurveDrawing DrawSegmentItem(PlotItem& p, FormulaTranslator& ft, const WorldMap&
     for (int i = 0; i < 4; ++i)
         if (!Value(ft, p.trees[i], v[i])) return out;
     WorldPoint a{v[0], v[1]}, b{v[2], v[3]};
-    if (p.flag58) {
+    if (p.PolarForm()) {
         a = {v[0] * std::cos(v[1]), v[0] * std::sin(v[1])};
         b = {v[2] * std::cos(v[3]), v[2] * std::sin(v[3])};
     }
     StoreBox(p, a, b);
-    p.flag60 = std::fabs(a.x - b.x) > kEps ? 1 : 0;
+    p.NotVertical() = std::fabs(a.x - b.x) > kEps ? 1 : 0;
     WorldPoint ca = a, cb = b;
     if (map.ClipForDrawing(ca, cb)) AddPiece(out, map, ca, cb, 0);
     const int32_t len = (p.arrowSizeLess10 + 10) * (o.resolutionFactor > 1 ? o.resolutionFactor : 1);
-    if (p.kindValue32 & 1) AddArrow(out, map, a, b, len);
-    if (p.kindValue32 & 2) AddArrow(out, map, b, a, len);
+    if (p.SegmentArrows() & 1) AddArrow(out, map, a, b, len);
+    if (p.SegmentArrows() & 2) AddArrow(out, map, b, a, len);
     return out;
 }
 
@@ -72,7 +72,7 @@ CurveDrawing DrawLineItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& ma
     const int32_t steps = p.isFamily ? std::abs(p.familySteps) : 0;
     const Real growth = steps > 0 ? (p.familyMax - p.familyMin) / steps : 0;
     if (p.isFamily) ft.SetVariable(famSlot, p.familyMin);
-    p.flag55 = 0;
+    p.LineDrawn() = 0;
     for (int32_t member = 0; member <= steps; ++member) {
         Real a = 0, b = 0, c = 0;
         if (Value(ft, p.trees[0], a) && Value(ft, p.trees[1], b) && Value(ft, p.trees[2], c)) {
@@ -87,13 +87,13 @@ CurveDrawing DrawLineItem(PlotItem& p, FormulaTranslator& ft, const WorldMap& ma
             } else {
                 any = false;
             }
-            p.flag60 = std::fabs(b) > kEps ? 1 : 0;
+            p.NotVertical() = std::fabs(b) > kEps ? 1 : 0;
             if (any && ClipSegment(e1, e2, map.InnerRect(), false)) {
                 AddPiece(out, map, e1, e2, member);
-                p.values3D[2] = e1.x, p.values3D[3] = e1.y;
-                p.values3D[4] = e2.x, p.circleLo = e2.y;
+                p.DrawnLineX1() = e1.x, p.DrawnLineY1() = e1.y;
+                p.DrawnLineX2() = e2.x, p.DrawnLineY2() = e2.y;
                 StoreBox(p, e1, e2);
-                p.flag55 = 1;
+                p.LineDrawn() = 1;
             }
         }
         if (p.isFamily) ft.AddToVariable(famSlot, growth);

@@ -6,10 +6,10 @@
 
 namespace zv {
 
-// The segment clipped to the view, and arrow marks at the ends offset 32
-// selects (only at ends inside the view). Offsets 121/131 and 141/151 get
-// the lower and upper x and y of the whole segment, 60 whether it is not
-// vertical. Nothing when an end is undefined.
+// The segment clipped to the view, and arrow marks at the ends SegmentArrows
+// selects (only at ends inside the view). The bounds (lower, lower2, upper,
+// upper2) get the lower and upper x and y of the whole segment, NotVertical
+// whether it is not vertical. Nothing when an end is undefined.
 CurveDrawing DrawSegmentItem(PlotItem& item, FormulaTranslator& ft, const WorldMap& map,
                              const CurveOptions& options = {});
 

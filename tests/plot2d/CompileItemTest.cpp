@@ -88,9 +88,9 @@ TEST(CompileItem, ExplicitHasXAndDerivative) {
 TEST(CompileItem, PeriodicExplicitRepeatsItsPeriod) {
     FormulaTranslator ft;
     PlotItem p = ItemWith(201, {"", "xx", "", "", ""});
-    p.flag57 = 1;
-    p.periodStart = -1;
-    p.periodLength = 2;
+    p.PeriodicExplicit() = 1;
+    p.PeriodStart() = -1;
+    p.PeriodLength() = 2;
     ASSERT_EQ(CompileItem(p, ft), err::kOk);
     ft.SetVariable(kX, 2.5L);  // same as 0.5
     EXPECT_TRUE(NearReal(Eval(ft, p.trees[kTreeY]), 0.25L, 1e-15L));
@@ -110,7 +110,7 @@ TEST(CompileItem, PolarBecomesCartesian) {
 TEST(CompileItem, PolarParametricPair) {
     FormulaTranslator ft;
     PlotItem p = ItemWith(203, {"t", "t", "", "", ""});
-    p.flag60 = 1;
+    p.PolarPair() = 1;
     ASSERT_EQ(CompileItem(p, ft), err::kOk);
     ft.SetVariable(kT, 2);
     EXPECT_TRUE(NearReal(Eval(ft, p.trees[kTreeX]), 2 * std::cos(2.0L), 1e-17L));
@@ -141,8 +141,8 @@ TEST(CompileItem, LineTreeVanishesOnTheLine) {
 TEST(CompileItem, PolynomialFromItsCoefficients) {
     FormulaTranslator ft;
     PlotItem p = MakeDefaultItem(201);
-    p.flag59 = 1;
-    p.kindValue36 = 3;
+    p.InterpolatingPolynomial() = 1;
+    p.PolynomialSerial() = 3;
     AllocateItemBuffers(p);
     p.reals = {1, 0, 2, 0, 0, 0, 0, 0, 0};  // 1 + 2x^2
     ASSERT_EQ(CompileItem(p, ft), err::kOk);
@@ -171,37 +171,37 @@ const DescribeRow kDescribeRows[] = {
     {"SegmentBothArrows",
      [](PlotItem& p) {
          p = ItemWith(205, {"-1.5", "3.0", "3.5", "1.0", ""});
-         p.kindValue32 = 3;
+         p.SegmentArrows() = 3;
      },
      "seg (-1.5,3.0)<-->(3.5,1.0)"},
     {"PolarSegmentFirstArrow",
      [](PlotItem& p) {
          p = ItemWith(205, {"1", "2", "3", "4", ""});
-         p.kindValue32 = 1, p.flag58 = 1;
+         p.SegmentArrows() = 1, p.PolarForm() = 1;
      },
      "polar seg (1,2)<--(3,4)"},
     {"LockedWithOpenUpperEnd",
      [](PlotItem& p) {
          p = ItemWith(201, {"", "x", "", "", ""});
-         p.lockedInterval = 1, p.lower = -1, p.upper = 2.5L, p.circleHi = -3;
+         p.lockedInterval = 1, p.lower = -1, p.upper = 2.5L, p.UpperEndCircle() = -3;
      },
      "y = x; -1.000000 <= x < 2.500000"},
     {"Periodic",
      [](PlotItem& p) {
          p = ItemWith(201, {"", "x", "", "", ""});
-         p.flag57 = 1, p.periodStart = 0, p.periodLength = 1;
+         p.PeriodicExplicit() = 1, p.PeriodStart() = 0, p.PeriodLength() = 1;
      },
      "per[y = x; 0.000000 <= x <= 1.000000]"},
     {"WebWithParameterSeed",
      [](PlotItem& p) {
          p = ItemWith(201, {"", "cos(x)", "", "", ""});
-         p.flag60 = 1, p.kindValue24 = 3, p.webSteps = 10;
+         p.WebDefined() = 1, p.WebSeedSource() = 3, p.webSteps = 10;
      },
      "y = cos(x) [red valor semilla C; 10 pasos]"},
     {"ComplexPoint",
      [](PlotItem& p) {
          p = ItemWith(209, {"2.0+1.6i", "", "", "", ""});
-         p.kindValue32 = 4;
+         p.PointForm() = 4;
      },
      "z = 2.0+1.6i"},
     {"Recursion", [](PlotItem& p) { p = ItemWith(212, {"1+abs(x)-y", "x", "", "", ""}); }, "(x,y)==>(1+abs(x)-y,x)"},
@@ -209,7 +209,7 @@ const DescribeRow kDescribeRows[] = {
     {"Series",
      [](PlotItem& p) {
          p = ItemWith(218, {"k", "1/k", "", "", ""});
-         p.grid1 = 1, p.grid2 = 10;
+         p.SeriesFirstIndex() = 1, p.SeriesLastIndex() = 10;
      },
      "suma(1/k,k,1,10)"},
 };

@@ -12,9 +12,9 @@ namespace {
 
 PlotItem Polynomial3() {
     PlotItem p = MakeDefaultItem(201);
-    p.flag59 = 1;
-    p.kindValue32 = 2;
-    p.kindValue36 = 4;
+    p.InterpolatingPolynomial() = 1;
+    p.PolynomialDegree() = 2;
+    p.PolynomialSerial() = 4;
     AllocateItemBuffers(p);
     p.points[0] = {-1, 1, 0};
     p.points[1] = {0, 0, 0};
@@ -81,11 +81,11 @@ TEST_P(WebForm, ShowsTheWebAndDefinesItAgainUnchanged) {
     FormulaTranslator ft;
     PlotItem p = MakeDefaultItem(201);
     p.texts[1] = "2.8x(1-x)";
-    p.kindValue24 = GetParam().source;
-    p.circleLo = 0.25L;
+    p.WebSeedSource() = GetParam().source;
+    p.WebSeed() = 0.25L;
     p.webSteps = 30;
     p.arrowSizeLess10 = 2;
-    p.flag55 = 1;
+    p.WebArrows() = 1;
     const WebFields w = MakeWebFields(p, NumberFormat{});
     EXPECT_EQ(w.constantSeed, GetParam().constant);
     EXPECT_EQ(w.parameterIndex, GetParam().row);
@@ -95,8 +95,8 @@ TEST_P(WebForm, ShowsTheWebAndDefinesItAgainUnchanged) {
     EXPECT_TRUE(w.arrows);
     EXPECT_FALSE(w.initialSegment);
     ASSERT_EQ(DefineWeb(p, w, ft), 0);
-    EXPECT_EQ(p.kindValue24, GetParam().source);
-    EXPECT_EQ(p.circleLo, 0.25L);
+    EXPECT_EQ(p.WebSeedSource(), GetParam().source);
+    EXPECT_EQ(p.WebSeed(), 0.25L);
     EXPECT_EQ(p.webSteps, 30);
     EXPECT_EQ(p.arrowSizeLess10, 2);
     EXPECT_EQ(WebCaption(p), "red [2.8x(1-x)]");
@@ -119,14 +119,14 @@ TEST(PolynomialPoint, MovesAddsAndDeletes) {
     EXPECT_NEAR(static_cast<double>(p.reals[1]), 1.5, 1e-12);  // y = 1.5x + 2.5x^2 through (-1,1), (0,0), (1,4)
 
     EXPECT_EQ(AcceptPolynomialPoint(p, -1, {"2", "0"}, ft, &focus), 0);
-    EXPECT_EQ(p.kindValue32, 3);
+    EXPECT_EQ(p.PolynomialDegree(), 3);
 
     EXPECT_EQ(AcceptPolynomialPoint(p, -1, {"sin(", "0"}, ft, &focus), err::kFaltaParentesis);
     EXPECT_EQ(focus, 211);
     EXPECT_NE(AcceptPolynomialPoint(p, 0, {"0.5", "2+"}, ft, &focus), 0);
     EXPECT_EQ(focus, 212);
     EXPECT_EQ(p.points[0].x, -1) << "a refused point changes nothing";
-    EXPECT_EQ(p.kindValue32, 3);
+    EXPECT_EQ(p.PolynomialDegree(), 3);
 
     EXPECT_EQ(DeletePolynomialPoint(p, -1), err::kNadaQueMostrar);
     EXPECT_EQ(DeletePolynomialPoint(p, 3), 0);

@@ -151,7 +151,7 @@ TEST(CurveSampler, PolarWithPositiveROnlyOmitsNegativePetals) {
     const WorldMap map = Map();
     PlotItem p = Compiled(ft, 202, {"", "", "3cos(2t)"}, 0, 2 * kPi);
     const CurveDrawing all = SampleCurve(p, ft, map);
-    p.option50 = 1;
+    p.PositiveROnly() = 1;
     const CurveDrawing positive = SampleCurve(p, ft, map);
     std::size_t nAll = 0, nPos = 0;
     for (const auto& r : all.runs) nAll += r.world.size();
@@ -189,7 +189,7 @@ TEST(CurveSampler, LockedIntervalLeftOfTheViewDrawsNothing) {
     const WorldMap map = Map();
     PlotItem p = Compiled(ft, 201, {"", "x", ""}, -20, -6);
     p.lockedInterval = 1;
-    p.circleLo = 3;
+    p.LowerEndCircle() = 3;
     const CurveDrawing d = SampleCurve(p, ft, map);
     EXPECT_TRUE(d.runs.empty());
     EXPECT_TRUE(d.markers.empty());
@@ -201,9 +201,9 @@ TEST(CurveSampler, LockedIntervalScalesStepsAndGetsItsMarkers) {
     const WorldMap map = Map();
     PlotItem p = Compiled(ft, 201, {"", "x/2", ""}, 0, 2.5L);
     p.lockedInterval = 1;
-    p.circleLo = 3;     // filled circle
-    p.circleHi = -3;    // open circle
-    p.arrowHi = 4;
+    p.LowerEndCircle() = 3;     // filled circle
+    p.UpperEndCircle() = -3;    // open circle
+    p.UpperEndArrow() = 4;
     const CurveDrawing d = SampleCurve(p, ft, map);
     EXPECT_EQ(d.steps, 25);  // a quarter of the view's 102, the half rounded toward zero
     ASSERT_EQ(d.markers.size(), 3u);
@@ -222,7 +222,7 @@ TEST(CurveSampler, LockedIntervalScalesStepsAndGetsItsMarkers) {
 TEST(CurveSampler, UnlockedExplicitHasNoMarkers) {
     FormulaTranslator ft;
     PlotItem p = Compiled(ft, 201, {"", "x", ""}, -5, 5);
-    p.circleLo = 3;
+    p.LowerEndCircle() = 3;
     EXPECT_TRUE(SampleCurve(p, ft, Map()).markers.empty());
 }
 
@@ -259,9 +259,9 @@ TEST(CurveSampler, PeriodicItemRepeats) {
     const WorldMap map = Map();
     PlotItem p = MakeDefaultItem(201);
     p.texts[1] = "x";
-    p.flag57 = 1;
-    p.periodStart = 0;
-    p.periodLength = 2;
+    p.PeriodicExplicit() = 1;
+    p.PeriodStart() = 0;
+    p.PeriodLength() = 2;
     p.lower = -5, p.upper = 5;
     ASSERT_EQ(CompileItem(p, ft), err::kOk);
     const CurveDrawing d = SampleCurve(p, ft, map);
@@ -285,8 +285,8 @@ TEST(CurveSampler, PointsOnlyGivesDots) {
 TEST(CurveSampler, StopKeyEndsTheSamplingWithoutMarkers) {
     FormulaTranslator ft;
     PlotItem p = Compiled(ft, 203, {"3cos(t)", "3sin(t)", ""}, 0, 2 * kPi);
-    p.circleLo = 2;
-    p.circleHi = 2;
+    p.LowerEndCircle() = 2;
+    p.UpperEndCircle() = 2;
     int polls = 0;
     const CurveDrawing d = SampleCurve(p, ft, Map(), {}, [&]() -> int16_t { return ++polls == 10 ? kStopKey : 0; });
     EXPECT_EQ(d.stoppedBy, kStopKey);
@@ -306,7 +306,7 @@ TEST(CurveSampler, StopKeyEndsTheSamplingWithoutMarkers) {
 TEST(CurveSampler, ParametricArrowAtItsT) {
     FormulaTranslator ft;
     PlotItem p = Compiled(ft, 203, {"3cos(t)", "3sin(t)", ""}, 0, 2 * kPi);
-    p.flag58 = 1;
+    p.ArrowAtT() = 1;
     p.arrowT = kPi / 2;
     p.arrowSizeLess10 = 5;
     const CurveDrawing d = SampleCurve(p, ft, Map());
@@ -366,10 +366,10 @@ namespace {
 TEST(CurveWeb, StairsFromTheSeedWithArrowsOnLongStrokes) {
     FormulaTranslator ft;
     PlotItem p = Compiled(ft, 201, {"", "x/2", ""}, -5, 5);
-    p.flag60 = 1;          // web defined
-    p.kindValue24 = 2;     // seed from B
-    p.flag56 = 1;          // initial segment from the axis
-    p.flag55 = 1;          // arrows
+    p.WebDefined() = 1;          // web defined
+    p.WebSeedSource() = 2;     // seed from B
+    p.WebInitialSegment() = 1;          // initial segment from the axis
+    p.WebArrows() = 1;          // arrows
     p.arrowSizeLess10 = -5;
     p.webSteps = 2;
     p.colour2 = 9;
@@ -394,9 +394,9 @@ TEST(CurveWeb, StairsFromTheSeedWithArrowsOnLongStrokes) {
 TEST(CurveWeb, StrokesOutsideTheImageAreSkippedAndUndefinedStops) {
     FormulaTranslator ft;
     PlotItem p = Compiled(ft, 201, {"", "3x", ""}, -5, 5);
-    p.flag60 = 1;
-    p.kindValue24 = -1;  // constant seed
-    p.circleLo = 1;
+    p.WebDefined() = 1;
+    p.WebSeedSource() = -1;  // constant seed
+    p.WebSeed() = 1;
     p.webSteps = 3;
     const CurveDrawing d = SampleCurve(p, ft, Map());
     // (1,1)->(1,3)->(3,3)->(3,9): the vertical at x = 3 is inside, limited to the
@@ -405,9 +405,9 @@ TEST(CurveWeb, StrokesOutsideTheImageAreSkippedAndUndefinedStops) {
     EXPECT_EQ(d.web[2].to.y, 0);
 
     PlotItem q = Compiled(ft, 201, {"", "ln(x)", ""}, -5, 5);
-    q.flag60 = 1;
-    q.kindValue24 = -1;
-    q.circleLo = 0.5L;
+    q.WebDefined() = 1;
+    q.WebSeedSource() = -1;
+    q.WebSeed() = 0.5L;
     q.webSteps = 10;
     // ln(0.5) < 0, then ln of a negative number is undefined: two strokes only.
     EXPECT_EQ(SampleCurve(q, ft, Map()).web.size(), 2u);

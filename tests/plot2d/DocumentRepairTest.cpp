@@ -163,14 +163,14 @@ TEST(DocumentVersion, OlderFilesClearTheImplicitRestrictionAndReduceShadingPatte
     const std::vector<uint8_t> v10 = StoredWithVersion(10);
     DocumentState read = MakeDefaultDocument(kPlot2Kind);
     ASSERT_EQ(Read(v10, kPlot2Kind, read), err::kOk);
-    EXPECT_EQ(read.items[2].item.option50, 0);       // the implicit item
+    EXPECT_EQ(read.items[2].item.RestrictionActive(), 0);       // the implicit item
     EXPECT_EQ(read.regions.at(0).code, 21);          // 3 + 9 * 2 kept from version 9 on
 
     ASSERT_EQ(Read(StoredWithVersion(8), kPlot2Kind, read), err::kOk);
     EXPECT_EQ(read.regions.at(0).code, 3);
 
     ASSERT_EQ(Read(StoredWithVersion(11), kPlot2Kind, read), err::kOk);
-    EXPECT_EQ(read.items[2].item.option50, 1);
+    EXPECT_EQ(read.items[2].item.RestrictionActive(), 1);
 }
 
 TEST(DocumentVersion, OlderDocumentWritesBackInTheCurrentVersion) {

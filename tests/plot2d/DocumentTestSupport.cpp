@@ -54,16 +54,16 @@ DocumentState MakeRichDocument(int32_t kind) {
     s.items.push_back(Named(std::move(family), "familia"));
 
     PlotItem polynomial = MakeDefaultItem(201);
-    polynomial.flag59 = 1;
+    polynomial.InterpolatingPolynomial() = 1;
     AllocateItemBuffers(polynomial);
     polynomial.points.assign(kPolynomialPoints, Vec3{});
     for (int k = 0; k < 3; ++k) polynomial.points[static_cast<std::size_t>(k)] = Vec3{Real(k), Real(k * k) / 3, 0};
-    polynomial.kindValue32 = 2;
+    polynomial.PolynomialDegree() = 2;
     s.items.push_back(Named(std::move(polynomial), "polinomio"));
 
     PlotItem implicit = MakeDefaultItem(204);
     implicit.texts[4] = "xx+yy=13";
-    implicit.option50 = 1;
+    implicit.RestrictionActive() = 1;
     s.items.push_back(Named(std::move(implicit), "circulo"));
 
     PlotItem parametric = MakeDefaultItem(203);

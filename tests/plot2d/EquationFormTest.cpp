@@ -30,51 +30,51 @@ PlotItem NewItem(int16_t kind) {
             p.lockedInterval = 1;
             p.tableStart = p.lower;
             p.tableEnd = p.upper;
-            p.periodStart = p.lower;
-            p.periodLength = p.upper - p.lower;
-            p.circleHi = -3;
-            p.arrowLo = 20;
+            p.PeriodStart() = p.lower;
+            p.PeriodLength() = p.upper - p.lower;
+            p.UpperEndCircle() = -3;
+            p.LowerEndArrow() = 20;
             p.density = 2;
             p.densityAt = 1;
             break;
         case 213:
-            p.flag59 = 1;
-            p.kindValue32 = 2;
-            p.fieldRows = 2;
+            p.InterpolatingPolynomial() = 1;
+            p.PolynomialDegree() = 2;
+            p.PolynomialPointSize() = 2;
             p.texts[1] = "0.5x^2-1";
             p.lockedInterval = 1;
             p.tableStart = p.lower;
             p.tableEnd = p.upper;
-            p.option51 = 1;
+            p.PointsAlwaysVisible() = 1;
             AllocateItemBuffers(p);
             break;
         case 202:
-            p.option50 = 1;
-            p.circleLo = 4;
+            p.PositiveROnly() = 1;
+            p.LowerEndCircle() = 4;
             break;
         case 203:
-            p.flag58 = 1;
-            p.value281 = 1.5L;
+            p.ArrowAtT() = 1;
+            p.ParametricArrowT() = 1.5L;
             p.arrowT = 1.5L;
             p.arrowSizeLess10 = 5;
-            p.flag60 = 1;
+            p.PolarPair() = 1;
             break;
         case 204: {
             std::string compiled;
             EXPECT_EQ(ImplicitEquationText(p.texts[4], compiled), 0);
             p.texts[2] = compiled;
-            p.flag55 = 1;
-            p.flag56 = 1;
+            p.LongSearch() = 1;
+            p.NeedsTracing() = 1;
             p.windowLimit = 0;
             p.texts[3] = "4-xx";
             break;
         }
         case 205:
-            p.fieldDisplay = 2;
+            p.ChosenLineStyle() = 2;
             p.lineStyle = 2;
-            p.kindValue32 = 3;
+            p.SegmentArrows() = 3;
             p.arrowSizeLess10 = -2;
-            p.flag58 = 1;
+            p.PolarForm() = 1;
             break;
         case 206:
             p.derivation = 50;
@@ -86,39 +86,39 @@ PlotItem NewItem(int16_t kind) {
             break;
         case 207:
             p.derivation = 60;
-            p.value281 = 0.5L;
-            p.value291 = 2;
-            p.value301 = 1;
-            p.periodStart = 0.5L;
-            p.periodLength = 0.5L;
-            p.flag55 = 1;
+            p.CycloidStart() = 0.5L;
+            p.CycloidRadius() = 2;
+            p.CycloidArm() = 1;
+            p.CycloidInverseRadius() = 0.5L;
+            p.CycloidArmRatio() = 0.5L;
+            p.RollsLeft() = 1;
             break;
         case 208:
-            p.fieldDisplay = 1;
+            p.ChosenLineStyle() = 1;
             p.lineStyle = 1;
             break;
         case 209:
-            p.fieldDisplay = 1;
+            p.ChosenLineStyle() = 1;
             p.lineStyle = 1;
-            p.flag59 = 1;
-            p.flag57 = 1;
+            p.ShowComponents() = 1;
+            p.ShowArc() = 1;
             p.penWidth = 4;
             break;
         case 210:
-            p.fieldDisplay = 2;
+            p.FieldDisplay() = 2;
             p.fieldLength = 25;
-            p.fieldRows = 30;
+            p.FieldRows() = 30;
             p.fieldTimeFree = 0;
             p.texts[3] = "4-xx";
-            p.kindValue24 = 4;
+            p.TrajectoryColour() = 4;
             break;
         case 211:
-            p.fieldDisplay = 0;
+            p.FieldDisplay() = 0;
             p.fieldLength = 400;
-            p.fieldRows = 1;
-            p.kindValue24 = 7;
+            p.FieldRows() = 1;
+            p.TrajectoryColour() = 7;
             break;
-        case 212: p.flag60 = 1; break;
+        case 212: p.ConnectPoints() = 1; break;
         case 215:
             p.texts[3] = "1 2 3.5";
             p.penWidth = 3;
@@ -126,11 +126,11 @@ PlotItem NewItem(int16_t kind) {
         case 218:
             p.texts[0] = "n";
             p.texts[1] = "1/n^2";
-            p.grid1 = 1;
-            p.grid2 = 30;
-            p.kindValue24 = 3;
-            p.flag56 = 1;
-            p.flag60 = 1;
+            p.SeriesFirstIndex() = 1;
+            p.SeriesLastIndex() = 30;
+            p.SeriesPointSize() = 3;
+            p.SeriesSizedPoints() = 1;
+            p.ConnectPoints() = 1;
             break;
         default: break;
     }
@@ -224,13 +224,13 @@ TEST(EquationForm, RelabelsAndHidesPerKind) {
     PlotItem point = NewItem(209);
     EquationForm f = MakeEquationForm(point, Context());
     EXPECT_NE(std::find(f.hidden.begin(), f.hidden.end(), 213), f.hidden.end());
-    point.kindValue32 = 4;
+    point.PointForm() = 4;
     f = MakeEquationForm(point, Context());
     EXPECT_EQ(f.labels.at(411), "z =");
     EXPECT_NE(std::find(f.hidden.begin(), f.hidden.end(), 212), f.hidden.end());
 
     PlotItem rec = NewItem(212);
-    rec.flag55 = 1;
+    rec.ComplexForm() = 1;
     f = MakeEquationForm(rec, Context());
     EXPECT_EQ(f.labels.at(411), "nueva z =");
 
@@ -326,7 +326,7 @@ TEST_P(OkCheck, FirstFailingFieldWins) {
     const OkRow& row = GetParam();
     FormulaTranslator ft;
     PlotItem p = NewItem(row.kind);
-    if (row.kind == 209 && row.fields.count(212)) p.kindValue32 = 4;  // complex point
+    if (row.kind == 209 && row.fields.count(212)) p.PointForm() = 4;  // complex point
     const auto before = Bytes(p);
     const auto textsBefore = p.texts;
     EquationForm form = MakeEquationForm(p, Context());
@@ -361,35 +361,35 @@ const StoreRow kStoreRows[] = {
      {},
      [](const PlotItem& p, const EquationOutcome&) {
          EXPECT_EQ(p.upper, 4.5L);
-         EXPECT_EQ(p.circleHi, -3);
-         EXPECT_EQ(p.arrowHi, 0);
+         EXPECT_EQ(p.UpperEndCircle(), -3);
+         EXPECT_EQ(p.UpperEndArrow(), 0);
          EXPECT_EQ(p.tableEnd, 4.5L);
-         EXPECT_EQ(p.periodLength, 7);
+         EXPECT_EQ(p.PeriodLength(), 7);
      }},
     {"FourSignsCappedArrow",
      201,
      {{223, "4.5@@@@25"}},
      {},
      [](const PlotItem& p, const EquationOutcome&) {
-         EXPECT_EQ(p.arrowHi, 20);
-         EXPECT_EQ(p.circleHi, 0);
+         EXPECT_EQ(p.UpperEndArrow(), 20);
+         EXPECT_EQ(p.UpperEndCircle(), 0);
      }},
     {"NoSuffixClearsMarkers",
      201,
      {{221, "-1"}, {223, "1"}},
      {},
      [](const PlotItem& p, const EquationOutcome&) {
-         EXPECT_EQ(p.arrowLo, 0);
-         EXPECT_EQ(p.circleHi, 0);
+         EXPECT_EQ(p.LowerEndArrow(), 0);
+         EXPECT_EQ(p.UpperEndCircle(), 0);
      }},
     {"ParametricDropsArrows",
      203,
      {{221, "0@@@5"}, {223, "2@@6"}},
      {},
      [](const PlotItem& p, const EquationOutcome&) {
-         EXPECT_EQ(p.arrowLo, 0);
-         EXPECT_EQ(p.circleLo, 0);
-         EXPECT_EQ(p.circleHi, 6);
+         EXPECT_EQ(p.LowerEndArrow(), 0);
+         EXPECT_EQ(p.LowerEndCircle(), 0);
+         EXPECT_EQ(p.UpperEndCircle(), 6);
      }},
     {"UnlockedSpansTheView",
      201,
@@ -399,17 +399,17 @@ const StoreRow kStoreRows[] = {
          EXPECT_EQ(p.lockedInterval, 0);
          EXPECT_EQ(p.lower, -2.5L);
          EXPECT_EQ(p.upper, 3.25L);
-         EXPECT_EQ(p.periodStart, -1);
+         EXPECT_EQ(p.PeriodStart(), -1);
      }},
     {"PeriodicUnlocks",
      201,
      {{221, "0"}, {223, "2"}},
      {{271, true}, {272, true}},
      [](const PlotItem& p, const EquationOutcome& o) {
-         EXPECT_EQ(p.flag57, 1);
+         EXPECT_EQ(p.PeriodicExplicit(), 1);
          EXPECT_EQ(p.lockedInterval, 0);
-         EXPECT_EQ(p.periodStart, 0);
-         EXPECT_EQ(p.periodLength, 2);
+         EXPECT_EQ(p.PeriodStart(), 0);
+         EXPECT_EQ(p.PeriodLength(), 2);
          EXPECT_EQ(p.lower, -2.5L);
          EXPECT_EQ(o.changes, kChangedGeometry);
      }},
@@ -453,21 +453,21 @@ const StoreRow kStoreRows[] = {
      {{214, "y"}},
      {{271, false}, {273, true}, {274, true}, {272, true}},
      [](const PlotItem& p, const EquationOutcome&) {
-         EXPECT_EQ(p.flag55, 0);
-         EXPECT_EQ(p.flag57, 1);
+         EXPECT_EQ(p.LongSearch(), 0);
+         EXPECT_EQ(p.WatchTracing(), 1);
          EXPECT_EQ(p.windowLimit, 1);
-         EXPECT_EQ(p.option50, 1);
-         EXPECT_EQ(p.flag56, 1);
+         EXPECT_EQ(p.RestrictionActive(), 1);
+         EXPECT_EQ(p.NeedsTracing(), 1);
      }},
     {"SegmentStyleAndArrows",
      205,
      {},
      {{251, true}, {253, false}, {255, true}, {257, false}, {275, true}},
      [](const PlotItem& p, const EquationOutcome& o) {
-         EXPECT_EQ(p.fieldDisplay, 0);
+         EXPECT_EQ(p.ChosenLineStyle(), 0);
          EXPECT_EQ(p.lineStyle, 0);
-         EXPECT_EQ(p.kindValue32, 1);
-         EXPECT_EQ(p.flag59, 1);
+         EXPECT_EQ(p.SegmentArrows(), 1);
+         EXPECT_EQ(p.EndpointMarkers(), 1);
          EXPECT_EQ(o.changes, kChangedAttributes | kChangedGeometry | kSegmentEndPoints);
      }},
     {"CycloidRollsRight",
@@ -475,10 +475,10 @@ const StoreRow kStoreRows[] = {
      {{235, "4"}, {236, "2"}},
      {{251, false}, {252, true}},
      [](const PlotItem& p, const EquationOutcome&) {
-         EXPECT_EQ(p.flag55, 0);
-         EXPECT_EQ(p.value291, 4);
-         EXPECT_EQ(p.periodStart, 0.25L);
-         EXPECT_EQ(p.periodLength, 0.5L);
+         EXPECT_EQ(p.RollsLeft(), 0);
+         EXPECT_EQ(p.CycloidRadius(), 4);
+         EXPECT_EQ(p.CycloidInverseRadius(), 0.25L);
+         EXPECT_EQ(p.CycloidArmRatio(), 0.5L);
      }},
     {"ArrowPosition",
      203,
@@ -486,7 +486,7 @@ const StoreRow kStoreRows[] = {
      {{271, true}},
      [](const PlotItem& p, const EquationOutcome&) {
          EXPECT_EQ(p.arrowT, 3.25L);
-         EXPECT_EQ(p.value281, 3.25L);
+         EXPECT_EQ(p.ParametricArrowT(), 3.25L);
          EXPECT_EQ(p.arrowSizeLess10, -9);
      }},
     {"FieldLengthInTenths",
@@ -495,9 +495,9 @@ const StoreRow kStoreRows[] = {
      {{276, false}, {251, true}, {253, false}},
      [](const PlotItem& p, const EquationOutcome& o) {
          EXPECT_EQ(p.fieldLength, 123);
-         EXPECT_EQ(p.fieldRows, 100);
+         EXPECT_EQ(p.FieldRows(), 100);
          EXPECT_EQ(p.fieldTimeFree, 1);
-         EXPECT_EQ(p.fieldDisplay, 0);
+         EXPECT_EQ(p.FieldDisplay(), 0);
          EXPECT_EQ(o.changes, kChangedAttributes | kChangedGeometry);
      }},
     {"SeriesIndexes",
@@ -505,18 +505,18 @@ const StoreRow kStoreRows[] = {
      {{216, "-3"}, {217, "-3"}, {235, "9"}},
      {{272, false}},
      [](const PlotItem& p, const EquationOutcome&) {
-         EXPECT_EQ(p.grid1, -3);
-         EXPECT_EQ(p.grid2, -3);
-         EXPECT_EQ(p.kindValue24, 9);
-         EXPECT_EQ(p.flag56, 0);
+         EXPECT_EQ(p.SeriesFirstIndex(), -3);
+         EXPECT_EQ(p.SeriesLastIndex(), -3);
+         EXPECT_EQ(p.SeriesPointSize(), 9);
+         EXPECT_EQ(p.SeriesSizedPoints(), 0);
      }},
     {"PolynomialOptions",
      213,
      {{225, "7"}},
      {{272, false}},
      [](const PlotItem& p, const EquationOutcome&) {
-         EXPECT_EQ(p.fieldRows, 7);
-         EXPECT_EQ(p.option51, 0);
+         EXPECT_EQ(p.PolynomialPointSize(), 7);
+         EXPECT_EQ(p.PointsAlwaysVisible(), 0);
          EXPECT_EQ(p.texts[1], "0.5x^2-1");
      }},
     {"ListNumbers",
@@ -611,7 +611,7 @@ TEST(EquationForm, ImplicitEditDiscardsTracedComponents) {
     form.fields[218] = "xx+yy=4";
     EXPECT_EQ(AcceptEquationForm(p, form, ft, Context()).changes, kChangedFormulas);
     EXPECT_TRUE(p.attachments.empty());
-    EXPECT_EQ(p.flag56, 1);
+    EXPECT_EQ(p.NeedsTracing(), 1);
 }
 
 TEST(EquationForm, DerivedItemsKeepTheirFormulas) {

@@ -57,10 +57,10 @@ TEST(EquationTemplates, CarryTheControlsTheFormAdjusts) {
         ASSERT_NE(d, nullptr) << layout.templateName;
         for (int variant = 0; variant < 5; ++variant) {
             PlotItem p = MakeDefaultItem(layout.kind);
-            p.flag59 = layout.polynomial ? 1 : 0;
-            if (variant == 1) p.flag58 = 1;                     // polar segment or point
-            if (variant == 2) p.kindValue32 = 4;                // complex point
-            if (variant == 3) p.flag55 = 1;                     // complex recursion
+            p.InterpolatingPolynomial() = layout.polynomial ? 1 : 0;
+            if (variant == 1) p.PolarForm() = 1;                     // polar segment or point
+            if (variant == 2) p.PointForm() = 4;                // complex point
+            if (variant == 3) p.ComplexForm() = 1;                     // complex recursion
             if (variant == 4) p.source = 0, p.derivation = 50;  // list of another item, derived item
             EquationContext context;
             context.roomForTwoItems = variant != 1;

@@ -70,25 +70,25 @@ TEST(Web, RangesAndSeed) {
     f.seed = "(";
     EXPECT_NE(DefineWeb(p, f, ft, &control), err::kOk);
     EXPECT_EQ(control, 211);
-    EXPECT_EQ(p.flag60, 0);
+    EXPECT_EQ(p.WebDefined(), 0);
 
     f.seed = "pi/4";
     f.arrows = true;
     ASSERT_EQ(DefineWeb(p, f, ft), err::kOk);
-    EXPECT_EQ(p.flag60, 1);
+    EXPECT_EQ(p.WebDefined(), 1);
     EXPECT_EQ(p.webSteps, 30);
     EXPECT_EQ(p.arrowSizeLess10, 2);
-    EXPECT_EQ(p.kindValue24, -1);  // a constant seed is not positive
-    EXPECT_NEAR(static_cast<double>(p.circleLo), 0.7853981633974483, 1e-15);
-    EXPECT_EQ(p.flag55, 1);
+    EXPECT_EQ(p.WebSeedSource(), -1);  // a constant seed is not positive
+    EXPECT_NEAR(static_cast<double>(p.WebSeed()), 0.7853981633974483, 1e-15);
+    EXPECT_EQ(p.WebArrows(), 1);
 
     f.constantSeed = false;
     f.parameterIndex = 2;
     f.seed = "(";  // not read for a parameter seed
     ASSERT_EQ(DefineWeb(p, f, ft), err::kOk);
-    EXPECT_EQ(p.kindValue24, 3);
+    EXPECT_EQ(p.WebSeedSource(), 3);
     UndefineWeb(p);
-    EXPECT_EQ(p.flag60, 0);
+    EXPECT_EQ(p.WebDefined(), 0);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ ItemArray Window() {
     int i = -1;
     a.AddDefaultItem(201, -5, 5, i);
     a.AddDefaultItem(201, -5, 5, i);
-    a.Item(i).flag59 = 1;
+    a.Item(i).InterpolatingPolynomial() = 1;
     a.AddDefaultItem(219, 0, 1, i);
     a.AddDefaultItem(204, 0, 1, i);
     a.Item(i).texts[4] = "arg(x,y)=1";

@@ -28,7 +28,7 @@ ItemArray MakeArray(const std::vector<Plan>& plan) {
         PlotItem& p = a.Item(index);
         p.derivation = plan[i].derivation;
         p.source = plan[i].source;
-        p.source2 = plan[i].source2;
+        p.SecondSource() = plan[i].source2;
         a.SetName(index, "n" + std::to_string(i));
         EquationLabel label;
         label.item = static_cast<int16_t>(index);
@@ -131,7 +131,7 @@ TEST_P(RemoveItems, RemovesDependantsAndRepoints) {
     for (int i = 0; i < a.Count(); ++i) {
         EXPECT_EQ(a.Item(i).derivation, row.planLeft[i].derivation) << i;
         EXPECT_EQ(a.Item(i).source, row.planLeft[i].source) << i;
-        EXPECT_EQ(a.Item(i).source2, row.planLeft[i].source2) << i;
+        EXPECT_EQ(a.Item(i).SecondSource(), row.planLeft[i].source2) << i;
     }
     ASSERT_EQ(a.Labels().size(), static_cast<std::size_t>(a.Count()));
     for (int i = 0; i < a.Count(); ++i) EXPECT_EQ(a.Labels()[i].item, i);
@@ -164,9 +164,9 @@ TEST(SwapItems, ExchangesRecordsNamesLabelsAndEveryReference) {
     EXPECT_EQ(a.Item(2).colour, 11);
     EXPECT_EQ(a.Item(1).source, 0);
     EXPECT_EQ(a.Item(3).source, 2);
-    EXPECT_EQ(a.Item(3).source2, 0);
+    EXPECT_EQ(a.Item(3).SecondSource(), 0);
     EXPECT_EQ(a.Item(4).source, 2);
-    EXPECT_EQ(a.Item(4).source2, 2);  // the endpoint number stays
+    EXPECT_EQ(a.Item(4).MarkerEndpoint(), 2);  // the endpoint number stays
     for (int i = 0; i < 5; ++i) EXPECT_EQ(a.Labels()[i].item, i);
     EXPECT_EQ(a.Labels()[2].shown, 1);  // the label went with its item
 }
@@ -187,9 +187,9 @@ TEST(DuplicateItem, DeepCopyWithNameAndRefusals) {
     EXPECT_NE(a.Item(c).trees[1].get(), a.Item(i).trees[1].get());
     EXPECT_EQ(a.Item(c).results.size(), 1u);
 
-    a.Item(0).flag59 = 1;  // a polynomial
+    a.Item(0).InterpolatingPolynomial() = 1;  // a polynomial
     EXPECT_EQ(a.DuplicateItem(0, c), err::kNoPuedoCopiar);
-    a.Item(0).flag59 = 0;
+    a.Item(0).InterpolatingPolynomial() = 0;
     ASSERT_EQ(a.DuplicateItem(0, c), err::kOk);
     EXPECT_EQ(a.DuplicateItem(0, c), err::kNoHayEspacio);
 }
@@ -205,8 +205,8 @@ TEST(EvaluatedCopy, ReplacesTheParameterAndGoesWithItsSource) {
     const PlotItem& copy = a.Item(c);
     EXPECT_EQ(copy.derivation, kDerivedEvaluatedCopy);
     EXPECT_EQ(copy.source, i);
-    EXPECT_EQ(copy.kindValue36, op::kLetterA);
-    EXPECT_EQ(copy.circleHi, 3);
+    EXPECT_EQ(copy.EvaluatedCopyParameter(), op::kLetterA);
+    EXPECT_EQ(copy.EvaluatedCopyValue(), 3);
     ft.SetVariable(op::kLetterA - op::kAt, 10);
     ft.SetVariable(op::kLetterX - op::kAt, 2);
     ASSERT_TRUE(ft.EvaluateTree(copy.trees[1].get()));

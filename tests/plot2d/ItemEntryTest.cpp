@@ -66,7 +66,7 @@ TEST(ItemEntry, NegativeCountIsDamage) {
 
 TEST(ItemEntry, OldImplicitItemsLoseTheirRestriction) {
     PlotItem p = MakeDefaultItem(204);
-    p.option50 = 1;
+    p.RestrictionActive() = 1;
     for (int version : {10, 11}) {
         BinaryWriter w;
         WriteItemEntry(p, "", 0, w);
@@ -74,7 +74,7 @@ TEST(ItemEntry, OldImplicitItemsLoseTheirRestriction) {
         PlotItem back;
         std::string name = "x";
         ASSERT_EQ(ReadItemEntry(r, 0, version, back, name), err::kOk);
-        EXPECT_EQ(back.option50, version < 11 ? 0 : 1);
+        EXPECT_EQ(back.RestrictionActive(), version < 11 ? 0 : 1);
         EXPECT_EQ(name, "");
         EXPECT_EQ(r.remaining(), 0u);
     }

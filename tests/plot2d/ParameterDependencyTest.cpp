@@ -122,8 +122,8 @@ TEST(DependencySet, ParametersUsedOutsideTheTrees) {
     const std::string_view webTexts[] = {"", "cos(x)"};
     ASSERT_EQ(items.AddItem(201, -5, 5, webTexts, web), err::kOk);
     ASSERT_EQ(CompileItem(items.Item(web), ft), err::kOk);
-    items.Item(web).flag60 = 1;       // a web is defined
-    items.Item(web).kindValue24 = kD;  // seeded by D
+    items.Item(web).WebDefined() = 1;       // a web is defined
+    items.Item(web).WebSeedSource() = kD;  // seeded by D
     int field = -1;
     const std::string_view fieldTexts[] = {"", "", "x-y"};
     ASSERT_EQ(items.AddItem(211, -5, 5, fieldTexts, field), err::kOk);
@@ -145,7 +145,7 @@ TEST(DependencySet, ParametersUsedOutsideTheTrees) {
     EXPECT_FALSE(DependsOnParameter(set, kA));
     EXPECT_EQ(RegionParameters(region), (std::vector<int>{kC, kK}));
 
-    items.Item(web).flag60 = 0;  // without its web the seed means nothing
+    items.Item(web).WebDefined() = 0;  // without its web the seed means nothing
     EXPECT_FALSE(DependsOnParameter(BuildDependencySet(items, ft), kD));
 }
 

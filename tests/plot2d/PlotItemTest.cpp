@@ -114,17 +114,17 @@ TEST(PlotItemRecord, EveryFieldAtItsOffset) {
     word(p.kind, 0);
     p.kind = 203;
     r.I16(0, 203);
-    word(p.derivation, 2), word(p.source, 4), word(p.source2, 6), word(p.taylorDegree, 8), word(p.reserved10, 10);
-    word(p.density, 12), word(p.fieldRows, 14), word(p.fieldDisplay, 16), word(p.fieldLength, 18);
-    word(p.colour2, 20), word(p.colour3, 22), word(p.kindValue24, 24), word(p.mappingValue, 26);
-    word(p.familyDelay, 28), word(p.arrowSizeLess10, 30), word(p.kindValue32, 32), word(p.webSteps, 34);
-    word(p.kindValue36, 36), word(p.letter38, 38);
+    word(p.derivation, 2), word(p.source, 4), word(p.raw.at6, 6), word(p.taylorDegree, 8), word(p.raw.at10, 10);
+    word(p.density, 12), word(p.raw.at14, 14), word(p.raw.at16, 16), word(p.fieldLength, 18);
+    word(p.colour2, 20), word(p.colour3, 22), word(p.raw.at24, 24), word(p.mappingValue, 26);
+    word(p.familyDelay, 28), word(p.arrowSizeLess10, 30), word(p.raw.at32, 32), word(p.webSteps, 34);
+    word(p.raw.at36, 36), word(p.raw.at38, 38);
     p.familyParameter = 7, r.I16(40, 7);
     p.familySteps = -30, r.I16(42, -30);
     word(p.tableRows, 44);
-    uint8_t* flags[] = {&p.isFamily, &p.lockedInterval, &p.visible, &p.densityAt, &p.option50, &p.option51,
-                        &p.windowLimit, &p.fieldTimeFree, &p.reserved54, &p.flag55, &p.flag56, &p.flag57,
-                        &p.flag58, &p.flag59, &p.flag60};
+    uint8_t* flags[] = {&p.isFamily, &p.lockedInterval, &p.visible, &p.densityAt, &p.raw.at50, &p.raw.at51,
+                        &p.windowLimit, &p.fieldTimeFree, &p.raw.at54, &p.raw.at55, &p.raw.at56, &p.raw.at57,
+                        &p.raw.at58, &p.raw.at59, &p.raw.at60};
     for (std::size_t k = 0; k < 15; ++k) {
         *flags[k] = static_cast<uint8_t>((k % 2) ? 1 : 0);
         r.U8(46 + k, *flags[k]);
@@ -134,9 +134,9 @@ TEST(PlotItemRecord, EveryFieldAtItsOffset) {
         field = (v += 1.125L);
         r.R(off, field);
     };
-    real(p.reserved61, 61), real(p.familyMin, 71), real(p.familyMax, 81), real(p.tableStart, 91);
+    real(p.raw.at61, 61), real(p.familyMin, 71), real(p.familyMax, 81), real(p.tableStart, 91);
     real(p.tableEnd, 101);
-    word(p.grid1, 111), word(p.grid2, 113), word(p.reserved115, 115), word(p.resolution1, 117);
+    word(p.raw.at111, 111), word(p.raw.at113, 113), word(p.raw.at115, 115), word(p.resolution1, 117);
     word(p.resolution2, 119);
     real(p.lower, 121), real(p.lower2, 131), real(p.upper, 141), real(p.upper2, 151);
     Vec3* boxes[] = {&p.boxLo, &p.boxHi, &p.savedBoxLo, &p.savedBoxHi};
@@ -145,11 +145,11 @@ TEST(PlotItemRecord, EveryFieldAtItsOffset) {
         real(boxes[b]->y, 171 + 30 * b);
         real(boxes[b]->z, 181 + 30 * b);
     }
-    real(p.value281, 281), real(p.value291, 291), real(p.value301, 301), real(p.arrowLo, 311);
-    real(p.arrowHi, 321), real(p.reserved331, 331), real(p.periodStart, 341), real(p.periodLength, 351);
-    real(p.reserved361, 361), real(p.arrowT, 371);
-    for (std::size_t k = 0; k < 5; ++k) real(p.values3D[k], 381 + 10 * k);
-    real(p.circleLo, 431), real(p.circleHi, 441), real(p.reserved451, 451);
+    real(p.raw.at281, 281), real(p.raw.at291, 291), real(p.raw.at301, 301), real(p.raw.at311, 311);
+    real(p.raw.at321, 321), real(p.raw.at331, 331), real(p.raw.at341, 341), real(p.raw.at351, 351);
+    real(p.raw.at361, 361), real(p.arrowT, 371);
+    for (std::size_t k = 0; k < 5; ++k) real(p.raw.at381[k], 381 + 10 * k);
+    real(p.raw.at431, 431), real(p.raw.at441, 441), real(p.raw.at451, 451);
     word(p.colour, 461);
     p.penWidth = 30, r.I16(463, 30);
     p.lineStyle = 2, r.I16(465, 2);
@@ -162,11 +162,11 @@ TEST(PlotItemRecord, EveryFieldAtItsOffset) {
 
 TEST(PlotItemRecord, PolynomialPointsOccupyTheMarkerFieldsOnlyOnFile) {
     PlotItem p = MakeDefaultItem(201);
-    p.flag59 = 1;
+    p.InterpolatingPolynomial() = 1;
     AllocateItemBuffers(p);
     ASSERT_EQ(p.points.size(), 9u);
     for (int k = 0; k < 9; ++k) p.points[k] = {Real(k) - 4, Real(k * k) / 3, 0};
-    p.circleLo = 7;  // a value the record has no room for while the points are there
+    p.raw.at431 = 7;  // a value the record has no room for while the points are there
     BinaryWriter out;
     PackPlotItem(p, out);
     RecordImage expected;
@@ -184,8 +184,8 @@ TEST(PlotItemRecord, PolynomialPointsOccupyTheMarkerFieldsOnlyOnFile) {
         EXPECT_EQ(back.points[k].x, p.points[k].x);
         EXPECT_EQ(back.points[k].y, p.points[k].y);
     }
-    EXPECT_EQ(back.circleLo, 0);
-    EXPECT_EQ(back.periodLength, 0);
+    EXPECT_EQ(back.raw.at431, 0);
+    EXPECT_EQ(back.raw.at351, 0);
 }
 
 TEST(PlotItemRecord, ShortRecordIsDamage) {
@@ -232,8 +232,8 @@ const RepairRow kRepairs[] = {
      [](const PlotItem& p) { return p.lower == 0 && p.upper == 1; }},
     {"UpperBelowLower", [](PlotItem& p) { p.lower = 3, p.upper = 2; },
      [](const PlotItem& p) { return p.lower == 3 && p.upper == 4; }},
-    {"InfiniteMarker", [](PlotItem& p) { p.circleHi = INFINITY; },
-     [](const PlotItem& p) { return p.circleHi == 0; }},
+    {"InfiniteMarker", [](PlotItem& p) { p.UpperEndCircle() = INFINITY; },
+     [](const PlotItem& p) { return p.UpperEndCircle() == 0; }},
 };
 
 class RepairOnRead : public ::testing::TestWithParam<RepairRow> {};
@@ -307,13 +307,13 @@ namespace {
 
 TEST(PlotItemRecord, ReservedFieldsComeBackUnchanged) {
     PlotItem p = MakeDefaultItem(201);
-    p.reserved10 = -7;
-    p.reserved54 = 9;
-    p.reserved61 = 123.5L;
-    p.reserved115 = -1;
-    p.reserved331 = std::numeric_limits<Real>::infinity();
-    p.reserved361 = -0.25L;
-    p.reserved451 = 1e300L;
+    p.raw.at10 = -7;
+    p.raw.at54 = 9;
+    p.raw.at61 = 123.5L;
+    p.raw.at115 = -1;
+    p.raw.at331 = std::numeric_limits<Real>::infinity();
+    p.raw.at361 = -0.25L;
+    p.raw.at451 = 1e300L;
     BinaryWriter w;
     PackPlotItem(p, w);
     BinaryReader r(w.bytes());

@@ -21,7 +21,7 @@ PlotItem Point(FormulaTranslator& ft, const char* a, const char* b, bool polar =
     PlotItem p = MakeDefaultItem(209);
     p.texts[0] = a;
     p.texts[1] = b;
-    p.flag58 = polar ? 1 : 0;
+    p.PolarForm() = polar ? 1 : 0;
     EXPECT_EQ(CompileItem(p, ft), err::kOk);
     return p;
 }
@@ -63,8 +63,8 @@ TEST(PointDrawer, TheDiscFollowsTheMarkerRuleAndTheFillStyle) {
 TEST(PointDrawer, ComponentsReachBothAxesDottedWhenAsked) {
     FormulaTranslator ft;
     PlotItem p = Point(ft, "2", "-3");
-    p.flag59 = 1;
-    p.flag60 = 1;
+    p.ShowComponents() = 1;
+    p.ComponentsDotted() = 1;
     const CurveDrawing d = DrawPointItem(p, ft, Map());
     ASSERT_EQ(d.runs.size(), 2u);
     EXPECT_EQ(d.pen.style, 1);
@@ -74,15 +74,15 @@ TEST(PointDrawer, ComponentsReachBothAxesDottedWhenAsked) {
     EXPECT_EQ(d.runs[1].world[1].x, 0);
     EXPECT_EQ(d.runs[1].world[1].y, -3);
 
-    p.flag60 = 0;
+    p.ComponentsDotted() = 0;
     EXPECT_EQ(DrawPointItem(p, ft, Map()).pen.style, 0);
 }
 
 TEST(PointDrawer, APolarPointSitsAtItsAngleAndItsArcRunsFromTheXAxis) {
     FormulaTranslator ft;
     PlotItem p = Point(ft, "4", "pi/2", true);
-    p.flag57 = 1;   // "mostrar arco"
-    p.option51 = 1; // the arc dotted
+    p.ShowArc() = 1;   // "mostrar arco"
+    p.ArcDotted() = 1; // the arc dotted
     const CurveDrawing d = DrawPointItem(p, ft, Map());
     ASSERT_EQ(d.markers.size(), 1u);
     EXPECT_NEAR(static_cast<double>(d.markers[0].at.x), 0, 1e-12);
@@ -103,7 +103,7 @@ TEST(PointDrawer, UndefinedOrOutsidePointsDrawNoDisc) {
     PlotItem undefined = Point(ft, "sqrt(-1)", "1");
     EXPECT_TRUE(DrawPointItem(undefined, ft, Map()).markers.empty());
     PlotItem outside = Point(ft, "9", "1");
-    outside.flag59 = 1;
+    outside.ShowComponents() = 1;
     const CurveDrawing d = DrawPointItem(outside, ft, Map());
     EXPECT_TRUE(d.markers.empty());
     // Its projection onto the x axis lies outside too; the one to the y axis crosses the view.
@@ -114,13 +114,13 @@ TEST(PointDrawer, UndefinedOrOutsidePointsDrawNoDisc) {
 TEST(NumberListDrawer, OneDiscPerNumberInsideTheRange) {
     FormulaTranslator ft;
     PlotItem p = MakeDefaultItem(215);
-    p.letter38 = 'X';
+    p.ListLetter() = 'X';
     ASSERT_EQ(ft.ParseFormula("x", p.trees[0]), err::kOk);
     ASSERT_EQ(ft.ParseFormula("x*x", p.trees[1]), err::kOk);
     p.reals = {-2, 1, 2, 3};
-    p.kindValue36 = 4;
-    p.arrowLo = -1;
-    p.arrowHi = 2.5L;
+    p.ListCount() = 4;
+    p.ListFrom() = -1;
+    p.ListTo() = 2.5L;
     ft.SetVariable('X' - op::kAt, 7);
     const CurveDrawing d = DrawNumberListItem(p, ft, Map());
     ASSERT_EQ(d.markers.size(), 2u);

@@ -11,11 +11,11 @@ using test::NearReal;
 
 PlotItem Through(std::initializer_list<Vec3> pts) {
     PlotItem p = MakeDefaultItem(201);
-    p.flag59 = 1;
+    p.InterpolatingPolynomial() = 1;
     AllocateItemBuffers(p);
     int k = 0;
     for (const Vec3& v : pts) p.points[k++] = v;
-    p.kindValue32 = static_cast<int16_t>(k - 1);
+    p.PolynomialDegree() = static_cast<int16_t>(k - 1);
     return p;
 }
 
@@ -30,13 +30,13 @@ TEST(Polynomial, FitsThroughItsPoints) {
 
 TEST(Polynomial, NinePointsOfACubic) {
     PlotItem p = MakeDefaultItem(201);
-    p.flag59 = 1;
+    p.InterpolatingPolynomial() = 1;
     AllocateItemBuffers(p);
     for (int k = 0; k < 9; ++k) {
         const Real x = k - 4;
         p.points[k] = {x, 0.5L * x * x * x - x + 2, 0};
     }
-    p.kindValue32 = 8;
+    p.PolynomialDegree() = 8;
     ASSERT_TRUE(FitPolynomial(p));
     const Real expected[9] = {2, -1, 0, 0.5L, 0, 0, 0, 0, 0};
     for (int k = 0; k < 9; ++k) EXPECT_TRUE(NearReal(p.reals[k], expected[k], 1e-9L)) << k;
@@ -47,7 +47,7 @@ TEST(Polynomial, SameXLeavesTheCoefficients) {
     ASSERT_TRUE(FitPolynomial(p));
     const std::vector<Real> before = p.reals;
     ASSERT_EQ(AddPolynomialPoint(p, {0, 7}), err::kOk);
-    EXPECT_EQ(p.kindValue32, 3);
+    EXPECT_EQ(p.PolynomialDegree(), 3);
     EXPECT_EQ(p.reals, before);
 }
 
@@ -59,7 +59,7 @@ TEST(Polynomial, BetweenTwoAndNinePoints) {
     EXPECT_EQ(AddPolynomialPoint(p, {20, 1}), err::kNoHayEspacio);
     ASSERT_EQ(RemovePolynomialPoint(p, 0), err::kOk);
     EXPECT_EQ(p.points[0].x, 1);
-    EXPECT_EQ(p.kindValue32, 7);
+    EXPECT_EQ(p.PolynomialDegree(), 7);
 }
 
 TEST(Polynomial, NewItemSpreadOverTheViewAndCompiled) {
@@ -70,9 +70,9 @@ TEST(Polynomial, NewItemSpreadOverTheViewAndCompiled) {
     ASSERT_EQ(AddPolynomialItem(a, v, i), err::kOk);
     PlotItem& p = a.Item(i);
     EXPECT_TRUE(p.IsPolynomial());
-    EXPECT_EQ(p.kindValue32, 2);
-    EXPECT_EQ(p.fieldRows, 2);
-    EXPECT_EQ(p.kindValue36, 1);
+    EXPECT_EQ(p.PolynomialDegree(), 2);
+    EXPECT_EQ(p.PolynomialPointSize(), 2);
+    EXPECT_EQ(p.PolynomialSerial(), 1);
     EXPECT_EQ(p.points[0].x, 1 - 7);
     EXPECT_EQ(p.points[1].y, 2 - 3);
     FormulaTranslator ft;
@@ -81,7 +81,7 @@ TEST(Polynomial, NewItemSpreadOverTheViewAndCompiled) {
     ASSERT_TRUE(ft.EvaluateTree(p.trees[kTreeY].get()));
     EXPECT_TRUE(NearReal(p.trees[kTreeY]->value.re, -1, 1e-15L));
     ASSERT_EQ(AddPolynomialItem(a, v, i), err::kOk);
-    EXPECT_EQ(a.Item(i).kindValue36, 2);
+    EXPECT_EQ(a.Item(i).PolynomialSerial(), 2);
 }
 
 TEST(Polynomial, FoundWithinFourPixels) {

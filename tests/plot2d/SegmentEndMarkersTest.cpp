@@ -10,7 +10,7 @@ namespace {
 int Segment(ItemArray& items, FormulaTranslator& ft, bool polar) {
     int i = -1;
     EXPECT_EQ(items.AddDefaultItem(205, -5, 5, i), err::kOk);
-    items.Item(i).flag58 = polar ? 1 : 0;
+    items.Item(i).PolarForm() = polar ? 1 : 0;
     EXPECT_EQ(CompileItem(items.Item(i), ft), err::kOk);
     return i;
 }
@@ -25,7 +25,7 @@ TEST(SegmentEndMarkers, TwoPointsOnTheEndsInTheSegmentsForm) {
     const PlotItem& second = items.Item(2);
     EXPECT_EQ(second.texts[0], "3.5");
     EXPECT_EQ(second.texts[1], "1.0");
-    EXPECT_EQ(second.flag58, 1);
+    EXPECT_EQ(second.PolarForm(), 1);
     EXPECT_EQ(second.penWidth, 4);
     EXPECT_EQ(second.texts[4], "(r,t) = (3.5,1.0)");
     ASSERT_TRUE(second.trees[0]);

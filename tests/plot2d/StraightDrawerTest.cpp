@@ -27,7 +27,7 @@ PlotItem Compiled(FormulaTranslator& ft, int16_t kind, std::array<const char*, 4
 TEST(SegmentDrawer, InsideWithArrowsAndStoredBox) {
     FormulaTranslator ft;
     PlotItem p = Compiled(ft, 205, {"-1.5", "3.0", "3.5", "1.0"});
-    p.kindValue32 = 3;
+    p.SegmentArrows() = 3;
     const CurveDrawing d = DrawSegmentItem(p, ft, Map());
     ASSERT_EQ(d.runs.size(), 1u);
     EXPECT_EQ(d.runs[0].pixels[0].x, 35);
@@ -38,7 +38,7 @@ TEST(SegmentDrawer, InsideWithArrowsAndStoredBox) {
     EXPECT_EQ(p.lower2, 1);
     EXPECT_EQ(p.upper, 3.5L);
     EXPECT_EQ(p.upper2, 3);
-    EXPECT_EQ(p.flag60, 1);
+    EXPECT_EQ(p.NotVertical(), 1);
     ASSERT_EQ(d.markers.size(), 2u);
     EXPECT_EQ(d.markers[0].sizePx, 10);
     EXPECT_LT(d.markers[0].directionX, 0);  // the first arrow points away from the second end
@@ -48,7 +48,7 @@ TEST(SegmentDrawer, InsideWithArrowsAndStoredBox) {
 TEST(SegmentDrawer, ClippedAtTheViewAndPolarEnds) {
     FormulaTranslator ft;
     PlotItem p = Compiled(ft, 205, {"0", "0", "20", "0"});
-    p.kindValue32 = 2;  // an arrow at an end outside the view is not drawn
+    p.SegmentArrows() = 2;  // an arrow at an end outside the view is not drawn
     const CurveDrawing d = DrawSegmentItem(p, ft, Map());
     ASSERT_EQ(d.runs.size(), 1u);
     EXPECT_LT(d.runs[0].world[1].x, 5);
@@ -56,7 +56,7 @@ TEST(SegmentDrawer, ClippedAtTheViewAndPolarEnds) {
     EXPECT_TRUE(d.markers.empty());
 
     PlotItem q = Compiled(ft, 205, {"2", "pi/2", "2", "pi"});
-    q.flag58 = 1;
+    q.PolarForm() = 1;
     const CurveDrawing e = DrawSegmentItem(q, ft, Map());
     ASSERT_EQ(e.runs.size(), 1u);
     EXPECT_NEAR(static_cast<double>(e.runs[0].world[0].y), 2, 1e-15);
@@ -79,10 +79,10 @@ TEST(LineDrawer, PieceAcrossTheInnerViewStoredBack) {
         EXPECT_LE(std::fabs(w.x), 4.9L + 1e-12L);
         EXPECT_LE(std::fabs(w.y), 4.9L + 1e-12L);
     }
-    EXPECT_EQ(p.flag55, 1);
-    EXPECT_EQ(p.flag60, 1);
-    EXPECT_EQ(p.values3D[2], d.runs[0].world[0].x);  // offset 401
-    EXPECT_EQ(p.circleLo, d.runs[0].world[1].y);     // offset 431
+    EXPECT_EQ(p.LineDrawn(), 1);
+    EXPECT_EQ(p.NotVertical(), 1);
+    EXPECT_EQ(p.DrawnLineX1(), d.runs[0].world[0].x);
+    EXPECT_EQ(p.DrawnLineY2(), d.runs[0].world[1].y);
     EXPECT_EQ(p.lower, std::min(d.runs[0].world[0].x, d.runs[0].world[1].x));
 }
 
@@ -92,11 +92,11 @@ TEST(LineDrawer, VerticalAndDegenerateLines) {
     const CurveDrawing d = DrawLineItem(v, ft, Map());
     ASSERT_EQ(d.runs.size(), 1u);
     EXPECT_EQ(d.runs[0].world[0].x, 2);
-    EXPECT_EQ(v.flag60, 0);
+    EXPECT_EQ(v.NotVertical(), 0);
 
     PlotItem none = Compiled(ft, 208, {"0", "0", "2", ""});
     EXPECT_TRUE(DrawLineItem(none, ft, Map()).runs.empty());
-    EXPECT_EQ(none.flag55, 0);
+    EXPECT_EQ(none.LineDrawn(), 0);
 
     PlotItem far = Compiled(ft, 208, {"1", "0", "7", ""});  // x = 7, right of the view
     EXPECT_TRUE(DrawLineItem(far, ft, Map()).runs.empty());

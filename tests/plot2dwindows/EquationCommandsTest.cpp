@@ -231,8 +231,8 @@ TEST_F(EquationCommands, MarkerSuffixesAndAWideNegativeDensityAreTaken) {
     EXPECT_EQ(p.density, -10000);
     EXPECT_EQ(p.lower, -4);
     EXPECT_EQ(p.upper, 4.5L);
-    EXPECT_EQ(p.circleHi, -3);  // one at sign: an open circle of size 3
-    EXPECT_EQ(p.arrowLo, 20);   // four at signs: a filled arrow, capped at 20
+    EXPECT_EQ(p.UpperEndCircle(), -3);  // one at sign: an open circle of size 3
+    EXPECT_EQ(p.LowerEndArrow(), 20);   // four at signs: a filled arrow, capped at 20
     EXPECT_TRUE(script_.Messages().empty());
 
     // Drawn: an open circle around (4.5, 2.25), its middle in the background colour.
@@ -380,7 +380,7 @@ TEST_F(EquationCommands, ASegmentWithPuntosGetsEndMarkersThatFollowItsEnds) {
         EXPECT_EQ(m.kind, 209);
         EXPECT_EQ(m.derivation, kDerivedEndpointMarker);
         EXPECT_EQ(m.source, 0);
-        EXPECT_EQ(m.source2, k == 1 ? 0 : 2);
+        EXPECT_EQ(m.MarkerEndpoint(), k == 1 ? 0 : 2);
         EXPECT_EQ(m.colour, w.Items().Item(0).colour);
     }
     const platform::Image& img = Picture();
@@ -506,7 +506,7 @@ TEST_F(EquationCommands, AWebIsDefinedWithItsOwnColourAndNamedInTheDescription) 
         });
     w.DefineWeb(i);
     const PlotItem& p = w.Items().Item(i);
-    EXPECT_EQ(p.flag60, 1);
+    EXPECT_EQ(p.WebDefined(), 1);
     EXPECT_EQ(p.colour2, 9);
     EXPECT_EQ(p.webSteps, 6);
     EXPECT_NE(p.texts[4].find("red"), std::string::npos);

@@ -241,7 +241,7 @@ TEST_F(Inventory, WithEvaluationOnACopyTakesTheParametersValueWithoutAsking) {
     const PlotItem& copy = win_->Items().Item(2);
     EXPECT_EQ(copy.derivation, kDerivedEvaluatedCopy);
     EXPECT_EQ(copy.source, item);
-    EXPECT_EQ(copy.circleHi, 3);
+    EXPECT_EQ(copy.EvaluatedCopyValue(), 3);
     // The copy keeps A's value when A moves on.
     win_->SetParameter(1, Complex(5));
     FormulaTranslator& ft = win_->Translator();
@@ -257,12 +257,12 @@ TEST_F(Inventory, WithEvaluationOnACopyTakesTheParametersValueWithoutAsking) {
 
 TEST_F(Inventory, APolynomialOrAFullInventoryIsNotDuplicated) {
     const int p = AddExplicit("x");
-    win_->Items().Item(p).flag59 = 1;  // an interpolating polynomial
+    win_->Items().Item(p).InterpolatingPolynomial() = 1;  // an interpolating polynomial
     TFnListDlg& d = Open({p});
     script_.AnswerMessageBox(1);
     EXPECT_EQ(Press(d, inventory::kDuplicate), "no puedo copiar");
 
-    win_->Items().Item(p).flag59 = 0;
+    win_->Items().Item(p).InterpolatingPolynomial() = 0;
     ASSERT_EQ(win_->Items().ResizeInventory(1), err::kOk);
     script_.AnswerMessageBox(1);
     EXPECT_EQ(Press(d, inventory::kDuplicate), "no hay espacio");

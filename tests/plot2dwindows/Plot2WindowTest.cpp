@@ -749,7 +749,7 @@ TEST_F(Plot2Window, ASegmentInPolarFormTakesRadiusAndAngle) {
     });
     ASSERT_TRUE(w.Command(TPlot2Win::kCmdPolarSegment));
     ASSERT_EQ(w.Items().Count(), 1);
-    EXPECT_NE(w.Items().Item(0).flag58, 0);
+    EXPECT_NE(w.Items().Item(0).PolarForm(), 0);
     // From (2,0) to (0,2).
     const platform::Image& img = Picture();
     for (Real x : {0.2L, 1.0L, 1.8L}) EXPECT_TRUE(ColourNear(img, w.Map(), x, 2 - x, ItemColour(w, 0)));

@@ -42,7 +42,7 @@ protected:
         return *win_;
     }
     PlotItem& Poly() { return win_->Items().Item(0); }
-    int PointCount() { return Poly().kindValue32 + 1; }
+    int PointCount() { return Poly().PolynomialDegree() + 1; }
 
     platform::Point PixelOf(Real x, Real y) const { return {win_->Map().PixelX(x).pixel, win_->Map().PixelY(y).pixel}; }
     platform::Point PixelOfPoint(int k) { return PixelOf(Poly().points[k].x, Poly().points[k].y); }
@@ -137,7 +137,7 @@ TEST_F(PolynomialEditing, TheRightButtonAddsUpToNineAndDeletesDownToTwo) {
     Start();
     for (int k = 0; k < 6; ++k) Press(platform::MouseButton::Right, PixelOf(-4.5L + 1.5L * k, 4));
     EXPECT_EQ(PointCount(), 9);
-    EXPECT_EQ(Poly().kindValue32, 8);
+    EXPECT_EQ(Poly().PolynomialDegree(), 8);
     script_.AnswerMessageBox(1);
     Press(platform::MouseButton::Right, PixelOf(4.2L, -4));
     EXPECT_EQ(PointCount(), 9);

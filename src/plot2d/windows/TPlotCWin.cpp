@@ -40,13 +40,13 @@ const EquationCommand* FindEquationCommand(int id) {
     return nullptr;
 }
 
-// A new item in (r,t) form: segments and points keep the form at offset 58,
+// A new item in (r,t) form: segments and points keep the form in PolarForm,
 // points also say it in their coordinate form, and a polar point starts at
 // an angle of its own.
 void UsePolarForm(PlotItem& item) {
-    item.flag58 = 1;
+    item.PolarForm() = 1;
     if (item.kind == zv::KindCode(ItemKind::Point)) {
-        item.kindValue32 = kPolarPointForm;
+        item.PointForm() = kPolarPointForm;
         item.texts[1] = kPolarPointAngle;
     }
 }

@@ -152,7 +152,7 @@ void TPlotCWin::DrawOverlays(platform::DC& dc) {
     for (int i = 0; i < Items().Count(); ++i) {
         const PlotItem& item = Items().Item(i);
         // "puntos siempre visibles" shows them outside the editing mode too.
-        if (!item.IsPolynomial() || !(i == polynomial_ || (item.option51 && item.visible))) continue;
+        if (!item.IsPolynomial() || !(i == polynomial_ || (item.PointsAlwaysVisible() && item.visible))) continue;
         PaintCurveDrawing(dc, DrawPolynomialPoints(item, Map(), options), PaintColours());
     }
 }
