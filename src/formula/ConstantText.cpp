@@ -30,22 +30,29 @@ ErrorCode FormulaTranslator::EvaluateBoundedInteger(std::string_view text, int32
     return err::kOk;
 }
 
+ErrorCode SplitLinkedSuffix(std::string_view text, std::string_view& number, int& letter) {
+    letter = 0;
+    number = text;
+    const std::size_t at = text.find('@');
+    if (at == std::string_view::npos) return err::kOk;
+    char c = at + 1 < text.size() ? text[at + 1] : '\0';
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    // A second '@' would otherwise be read as the variable @.
+    if (c < 'A' || c > 'W' || text.find('@', at + 1) != std::string_view::npos) return err::kNoEntiendo;
+    letter = c - 'A' + 1;
+    number = text.substr(0, at);
+    return err::kOk;
+}
+
 ErrorCode FormulaTranslator::EvaluateLinkedValue(std::string_view text, Real& out, int& index) {
     index = 0;
     int letter = 0;
-    const std::size_t at = text.find('@');
-    if (at != std::string_view::npos) {
-        char c = at + 1 < text.size() ? text[at + 1] : '\0';
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        // A second '@' would otherwise be read as the variable @.
-        if (c < 'A' || c > 'W' || text.find('@', at + 1) != std::string_view::npos) {
-            out = 0;
-            return err::kNoEntiendo;
-        }
-        letter = c - 'A' + 1;
-        text = text.substr(0, at);
+    std::string_view number;
+    if (SplitLinkedSuffix(text, number, letter) != err::kOk) {
+        out = 0;
+        return err::kNoEntiendo;
     }
-    const ErrorCode e = EvaluateConstantText(text, out);
+    const ErrorCode e = EvaluateConstantText(number, out);
     if (!e) index = letter;
     return e;
 }

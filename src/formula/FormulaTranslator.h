@@ -17,6 +17,11 @@
 
 namespace zv {
 
+// Splits "6.2832@K" into the number's text and the letter (A = 1 .. W = 23);
+// without '@' the whole text is the number and the letter 0. 1 when the '@'
+// is not followed by one letter A..W or comes twice.
+ErrorCode SplitLinkedSuffix(std::string_view text, std::string_view& number, int& letter);
+
 class FormulaTranslator {
 public:
     FormulaTranslator();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "layers/GridDialogBinding.h"
 #include "layers/NumberFormat.h"
 
 namespace zv {
@@ -78,7 +79,81 @@ void TakeFrequency(AxisTicks& axis, const NumberReader& read, const std::string&
 
 void SetBit(int16_t& flags, int16_t bit, bool on) { flags = static_cast<int16_t>(on ? flags | bit : flags & ~bit); }
 
+BindingRow<GridDialogValues> GridFlagRow(int control, int16_t bit) {
+    return {{.control = control, .kind = BindKind::Check},
+            [bit](const GridDialogValues& v, BoundValue& b) { b.integer = (v.gridFlags & bit) != 0 ? 1 : 0; },
+            [bit](GridDialogValues& v, BoundValue&& b) { SetBit(v.gridFlags, bit, b.integer != 0); }};
+}
+
+// The axes kind radios in their order; a kind without a radio shows none
+// checked and reads back as both axes.
+constexpr AxesKind kKindRadios[] = {AxesKind::Both, AxesKind::XOnly, AxesKind::YOnly, AxesKind::Polar};
+
+BindingTable<GridDialogValues> MakeGridDialogBinding() {
+    using V = GridDialogValues;
+    const auto check = [](int control, bool V::*member) {
+        return BindingRow<V>{{.control = control, .kind = BindKind::Check},
+                             [member](const V& v, BoundValue& b) { b.integer = v.*member ? 1 : 0; },
+                             [member](V& v, BoundValue&& b) { v.*member = b.integer != 0; }};
+    };
+    const auto text = [](int control, std::string V::*member) {
+        return Bind({.control = control, .kind = BindKind::Text}, member);
+    };
+    BindingTable<V> t = {
+        check(271, &V::axesShown),  check(272, &V::ticksShown), check(273, &V::arrows),
+        check(274, &V::gridDots),   check(275, &V::axisNamesShown), check(276, &V::numbersOnX),
+        check(277, &V::piX),        check(278, &V::numbersOnY), check(279, &V::piY),
+        GridFlagRow(282, gridflag::kQuadrantI),  GridFlagRow(283, gridflag::kQuadrantII),
+        GridFlagRow(284, gridflag::kQuadrantIII), GridFlagRow(285, gridflag::kQuadrantIV),
+        GridFlagRow(281, gridflag::kRectangular), GridFlagRow(280, gridflag::kPolar),
+        GridFlagRow(286, gridflag::kDotted),
+        text(211, &V::xInterval),   text(212, &V::yInterval),  text(213, &V::xDecimals),
+        text(214, &V::yDecimals),   text(215, &V::xFrequency), text(216, &V::yFrequency),
+        text(217, &V::tickSize),    text(218, &V::polarSectors),
+    };
+    t.push_back({{.control = 251, .kind = BindKind::Radio, .count = 4},
+                 [](const V& v, BoundValue& b) {
+                     b.integer = -1;
+                     for (int i = 0; i < 4; ++i)
+                         if (kKindRadios[i] == v.kind) b.integer = i;
+                 },
+                 [](V& v, BoundValue&& b) {
+                     v.kind = b.integer >= 0 && b.integer < 4 ? kKindRadios[b.integer] : AxesKind::Both;
+                 }});
+    t.push_back({{.control = 255, .kind = BindKind::Radio, .count = 2},
+                 [](const V& v, BoundValue& b) { b.integer = v.onFrame ? 1 : 0; },
+                 [](V& v, BoundValue&& b) { v.onFrame = b.integer == 1; }});
+    return t;
+}
+
+BindingTable<ViewDialogFields> MakeViewDialogBinding() {
+    using F = ViewDialogFields;
+    const auto real = [](int control, Real F::*member, int mode) {
+        return Bind({.control = control, .kind = BindKind::Real, .onlyWhenChecked = mode}, member);
+    };
+    constexpr int kCentre = 251;
+    constexpr int kCorners = 252;
+    return {
+        {{.control = kCentre, .kind = BindKind::Radio, .count = 2},
+         [](const F& f, BoundValue& b) { b.integer = f.cornersMode ? 1 : 0; },
+         [](F& f, BoundValue&& b) { f.cornersMode = b.integer == 1; }},
+        real(211, &F::left, kCorners),    real(212, &F::right, kCorners), real(213, &F::bottom, kCorners),
+        real(214, &F::top, kCorners),     real(215, &F::centreX, kCentre), real(216, &F::centreY, kCentre),
+        real(217, &F::width, kCentre),
+    };
+}
+
 }  // namespace
+
+const BindingTable<GridDialogValues>& GridDialogBinding() {
+    static const BindingTable<GridDialogValues> table = MakeGridDialogBinding();
+    return table;
+}
+
+const BindingTable<ViewDialogFields>& ViewDialogBinding() {
+    static const BindingTable<ViewDialogFields> table = MakeViewDialogBinding();
+    return table;
+}
 
 GridDialogValues GridDialogShown(const AxesSettings& s, int32_t screenWidth) {
     GridDialogValues v;

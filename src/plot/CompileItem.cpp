@@ -21,10 +21,18 @@ void PolarToCartesian(const ExprNode* r, const ExprNode* theta, Tree& x, Tree& y
 struct Compiler {
     PlotItem& item;
     FormulaTranslator& ft;
+    ParsedTexts* parsed = nullptr;
     int failed = -1;
 
     // Parses text slot s into tree t; remembers the first failure.
     ErrorCode Parse(int s, int t) {
+        if (parsed) {
+            Tree& kept = parsed->trees[static_cast<std::size_t>(s)];
+            if (kept && parsed->texts[static_cast<std::size_t>(s)] == item.texts[s]) {
+                item.trees[t] = std::move(kept);
+                return err::kOk;
+            }
+        }
         ErrorCode e = ft.ParseFormula(item.texts[s], item.trees[t]);
         if (e != err::kOk && failed < 0) failed = s;
         return e;
@@ -208,7 +216,7 @@ bool TreeContains(const ExprNode* t, op::Code code) {
            TreeContains(t->third.get(), code);
 }
 
-ErrorCode CompileItem(PlotItem& item, FormulaTranslator& ft, int* failedSlot) {
+ErrorCode CompileItem(PlotItem& item, FormulaTranslator& ft, int* failedSlot, ParsedTexts* parsed) {
     // These take their trees from their source item; their texts only describe them.
     if (item.derivation == kDerivedGradientField || item.derivation == kDerivedEvaluatedCopy ||
         item.derivation == kDerivedDerivative)
@@ -217,7 +225,7 @@ ErrorCode CompileItem(PlotItem& item, FormulaTranslator& ft, int* failedSlot) {
     const auto* row = std::find_if(std::begin(kCompilers), std::end(kCompilers),
                                    [&](const CompileRow& r) { return r.kind == item.kind; });
     const CompileFn fn = row == std::end(kCompilers) ? CompileNothing : row->fn;
-    Compiler c{item, ft};
+    Compiler c{item, ft, parsed};
     const ErrorCode e = fn(c);
     if (e != err::kOk) {
         for (Tree& t : item.trees) FreeTree(t);

@@ -1,6 +1,7 @@
 #pragma once
 // Turns an item's typed texts into the trees the drawers evaluate, and its
 // description. No window is involved: the caller passes its translator.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -23,12 +24,21 @@ inline constexpr int kTreeDerived = 6;  // lines: ax + by - c
 // and parametric ones (a parametric item may name another letter, ParametricVariable).
 op::Code CurveVariable(const ItemRecord& item);
 
+// Formulas parsed already (by the equation dialog's OK), by text slot, with
+// the text each was parsed from.
+struct ParsedTexts {
+    std::array<std::string, kItemTexts> texts;
+    std::array<Tree, kItemTexts> trees;
+};
+
 // Rebuilds every tree of the item from its texts and the description in text
 // slot 4. Returns 0 or the parse error of the first failing text; then
 // `failedSlot` (when given) receives that text slot and the trees of the item
 // are left empty. Gradient fields, evaluated copies and derivatives keep the
-// trees their source gave them.
-ErrorCode CompileItem(PlotItem& item, FormulaTranslator& ft, int* failedSlot = nullptr);
+// trees their source gave them. A slot whose text `parsed` holds a tree for
+// takes that tree (once) instead of parsing the text again.
+ErrorCode CompileItem(PlotItem& item, FormulaTranslator& ft, int* failedSlot = nullptr,
+                      ParsedTexts* parsed = nullptr);
 
 // The implicit equation "left=right" as the text the item compiles:
 // "right-(left)". 112 without "=" or without anything after it; 116 when the

@@ -1,7 +1,7 @@
 #include "plot2d/ConstructionForms.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <functional>
 
 #include "plot2d/EquationForm.h"
 #include "plot2d/Polynomial.h"
@@ -9,64 +9,54 @@
 namespace zv {
 namespace {
 
-constexpr int kWebLetters = 23;  // A..W
+std::function<std::string(Real)> Formatter(const NumberFormat& format) {
+    return [&format](Real v) { return FieldText(v, format); };
+}
 
 }  // namespace
 
 FamilyFields MakeFamilyFields(const ItemRecord& item, const NumberFormat& format) {
-    FamilyFields f;
-    const int letter = (item.familyParameter >= 1 && item.familyParameter <= 17) ? item.familyParameter : 1;
-    f.letter = std::string(1, static_cast<char>('A' + letter - 1));
-    f.minimum = FieldText(item.familyMin, format);
-    f.maximum = FieldText(item.familyMax, format);
-    f.steps = std::to_string(std::abs(static_cast<int>(item.familySteps)));
-    f.delay = std::to_string(item.familyDelay);
-    f.watch = item.familySteps < 0;
-    return f;
+    ControlValues c;
+    FillBinding(FamilyBinding(), item, Formatter(format), c);
+    return FamilyFieldsOf(c);
 }
 
 std::string FamilyCaption(const PlotItem& item) { return std::string("familia") + " [" + item.texts[4]; }
 
 WebFields MakeWebFields(const ItemRecord& item, const NumberFormat& format) {
-    WebFields w;
-    w.constantSeed = item.WebSeedSource() <= 0;
-    w.seed = FieldText(item.WebSeed(), format);
-    // A constant seed remembers the combo row as its bitwise complement.
-    const int row = w.constantSeed ? ~static_cast<int>(item.WebSeedSource()) : item.WebSeedSource() - 1;
-    w.parameterIndex = (row >= 0 && row < kWebLetters) ? row : 0;
-    w.steps = std::to_string(item.webSteps);
-    w.arrowSize = std::to_string(item.arrowSizeLess10 + 10);
-    w.arrows = item.WebArrows() != 0;
-    w.initialSegment = item.WebInitialSegment() != 0;
-    return w;
+    ControlValues c;
+    FillBinding(WebBinding(), item, Formatter(format), c);
+    return WebFieldsOf(c);
 }
 
 std::string WebCaption(const PlotItem& item) { return std::string("red") + " [" + item.texts[1] + "]"; }
 
+const BindingTable<WorldPoint>& PolynomialPointBinding() {
+    static const BindingTable<WorldPoint> table = {Bind({.control = 211, .kind = BindKind::Real}, &WorldPoint::x),
+                                                   Bind({.control = 212, .kind = BindKind::Real}, &WorldPoint::y)};
+    return table;
+}
+
 PolynomialPointFields MakePolynomialPointFields(WorldPoint p, const NumberFormat& format) {
-    return {FieldText(p.x, format), FieldText(p.y, format)};
+    ControlValues c;
+    FillBinding(PolynomialPointBinding(), p, Formatter(format), c);
+    return {c.Field(211), c.Field(212)};
 }
 
 ErrorCode AcceptPolynomialPoint(PlotItem& item, int point, const PolynomialPointFields& fields, FormulaTranslator& ft,
                                 int* focus) {
-    Real x = 0, y = 0;
-    int failed = 0;
-    ErrorCode e = ft.EvaluateConstantText(fields.x, x);
-    if (e) failed = 211;
-    if (!e && (e = ft.EvaluateConstantText(fields.y, y))) failed = 212;
-    if (!e) {
-        const int count = item.PolynomialDegree() + 1;
-        if (point < 0) {
-            e = AddPolynomialPoint(item, {x, y});
-        } else if (point < count && point < static_cast<int>(item.points.size())) {
-            item.points[static_cast<std::size_t>(point)] = {x, y, 0};
-            FitPolynomial(item);
-        } else {
-            e = err::kNadaQueMostrar;
-        }
-    }
-    if (focus) *focus = failed;
-    return e;
+    ControlValues c;
+    c.fields = {{211, fields.x}, {212, fields.y}};
+    WorldPoint p;
+    const BindingOutcome read = ReadBinding(PolynomialPointBinding(), c, TranslatorReader(ft), p);
+    if (focus) *focus = read.focus;
+    if (read.error != err::kOk) return read.error;
+    const int count = item.PolynomialDegree() + 1;
+    if (point < 0) return AddPolynomialPoint(item, {p.x, p.y});
+    if (point >= count || point >= static_cast<int>(item.points.size())) return err::kNadaQueMostrar;
+    item.points[static_cast<std::size_t>(point)] = {p.x, p.y, 0};
+    FitPolynomial(item);
+    return err::kOk;
 }
 
 ErrorCode DeletePolynomialPoint(PlotItem& item, int point) {

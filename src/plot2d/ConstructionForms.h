@@ -27,6 +27,7 @@ struct PolynomialPointFields {
     std::string y;
 };
 PolynomialPointFields MakePolynomialPointFields(WorldPoint p, const NumberFormat& format);
+const BindingTable<WorldPoint>& PolynomialPointBinding();
 
 // OK: moves defining point `point` to the typed place, or adds a point there
 // when `point` is -1, and refits. On an error nothing changes and `focus`

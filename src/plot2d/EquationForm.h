@@ -3,16 +3,20 @@
 // without any window: the dialog copies the control texts and check marks
 // into an EquationForm, asks AcceptEquationForm, focuses the failing control
 // on an error and closes on success. The item is only written once every
-// field has been read without error.
+// field has been read without error. Each kind's dialog is a row of the
+// layout table, with the binding rows of its controls in the order OK reads
+// them; what differs between kinds is in those rows, not in the code.
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/ErrorCodes.h"
 #include "base/Real.h"
+#include "dialogs/ControlValues.h"
 #include "formula/FormulaTranslator.h"
 #include "layers/NumberFormat.h"
 #include "plot/PlotItem.h"
@@ -25,6 +29,11 @@ inline constexpr int kChangedAttributes = 2;  // redraw the item only
 inline constexpr int kChangedGeometry = 4;    // redraw everything
 inline constexpr int kSegmentEndPoints = 8;   // a segment wants its endpoint markers
 
+struct EquationForm;
+struct EquationContext;
+struct EquationRows;
+struct ParsedTexts;
+
 // The controls of a kind's template that the OK logic reads.
 struct EquationLayout {
     int16_t kind = 0;
@@ -35,6 +44,19 @@ struct EquationLayout {
     std::vector<int> radios;
     std::vector<int> colourButtons;
     bool help = true;
+    // The binding rows of the controls, in the order OK reads them.
+    std::shared_ptr<const EquationRows> rows;
+    // Colour slot 9 is the item's field colour (offset 24).
+    bool fieldColour = false;
+    // Text slot 4 is the typed implicit equation: it counts as a formula,
+    // and every confirmed edit traces the curve again.
+    bool implicitEquation = false;
+    // "puntos" (275) asks for the segment's endpoint markers.
+    bool endPoints = false;
+    // A complex variant reads only its first formula (complex points and recursions).
+    bool (*oneFormula)(const ItemRecord&) = nullptr;
+    // Captions, prompts, hidden and disabled controls the kind adds.
+    void (*dress)(const PlotItem&, const EquationContext&, EquationForm&) = nullptr;
 };
 
 // The layout of a 2D item's dialog; nullptr for a kind without one (3D kinds,
@@ -43,9 +65,7 @@ const EquationLayout* FindEquationLayout(const ItemRecord& item);
 const std::vector<EquationLayout>& EquationLayouts();
 
 // The dialog's state as texts and marks, keyed by control number.
-struct EquationForm {
-    std::map<int, std::string> fields;  // edit controls
-    std::map<int, bool> checks;         // check boxes and radio buttons
+struct EquationForm : ControlValues {
     std::array<int16_t, 4> colours{};   // the window's colour slots 6..9
     bool fieldColour = false;           // slot 9 carries the trajectory colour
     std::string caption;                // empty: the template's own
@@ -53,9 +73,6 @@ struct EquationForm {
     std::vector<int> hidden;            // controls to hide
     std::vector<int> disabled;          // controls to grey out
     std::vector<int> readOnly;          // fields shown but not read
-
-    const std::string& Field(int control) const;
-    bool Checked(int control) const;
 };
 
 // What the dialog needs from its window.
@@ -74,6 +91,8 @@ struct EquationOutcome {
     int changes = 0;           // kChanged... bits, 0 when nothing changed
     int defaultPenWidth = 0;   // not 0: the window's new default pen width
     int defaultPointSize = 0;  // not 0: the window's new default point size
+    // The formulas OK parsed, for compiling the item without parsing them again.
+    std::shared_ptr<ParsedTexts> parsed;
 };
 
 // The OK button: reads the fields in the dialog's order; on the first error

@@ -1,11 +1,13 @@
 #pragma once
 // What the family and web dialogs do with their fields once the user
-// confirms ("definir") or removes ("desdefinir") the construction. The
-// dialogs themselves only collect the texts.
+// confirms ("definir") or removes ("desdefinir") the construction. Both are
+// binding tables over the item's record; the dialogs only copy their
+// controls in and out.
 #include <string>
 #include <string_view>
 
 #include "base/ErrorCodes.h"
+#include "dialogs/DialogBinding.h"
 #include "formula/FormulaTranslator.h"
 #include "plot/PlotItem.h"
 
@@ -24,6 +26,8 @@ struct FamilyFields {
 // below minimum; the bounds' own errors) and stores nothing unless all pass.
 // `failedControl` receives the control of the first failing field.
 ErrorCode DefineFamily(PlotItem& item, const FamilyFields& fields, FormulaTranslator& ft, int* failedControl = nullptr);
+ErrorCode DefineFamily(PlotItem& item, const ControlValues& controls, FormulaTranslator& ft,
+                       int* failedControl = nullptr);
 inline void UndefineFamily(PlotItem& item) { item.isFamily = 0; }
 
 struct WebFields {
@@ -37,6 +41,19 @@ struct WebFields {
 };
 
 ErrorCode DefineWeb(PlotItem& item, const WebFields& fields, FormulaTranslator& ft, int* failedControl = nullptr);
+ErrorCode DefineWeb(PlotItem& item, const ControlValues& controls, FormulaTranslator& ft, int* failedControl = nullptr);
+
+// The rows of "FAM" and "WEB": the item's construction fields in the order
+// "definir" checks them.
+const BindingTable<ItemRecord>& FamilyBinding();
+const BindingTable<ItemRecord>& WebBinding();
+inline constexpr int kWebLetterList = 296;  // the combo box of the letters A..W
+
+// The dialogs' fields as control values and back.
+ControlValues FamilyControls(const FamilyFields& fields);
+FamilyFields FamilyFieldsOf(const ControlValues& controls);
+ControlValues WebControls(const WebFields& fields);
+WebFields WebFieldsOf(const ControlValues& controls);
 inline void UndefineWeb(PlotItem& item) { item.WebDefined() = 0; }
 
 }  // namespace zv

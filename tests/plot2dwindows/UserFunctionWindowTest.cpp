@@ -13,7 +13,7 @@
 #include "dialogs/HelpText.h"
 #include "formula/FormulaTranslator.h"
 #include "formula/OpCodes.h"
-#include "formula/UserFunctionDialog.h"
+#include "dialogs/UserFunctionDialog.h"
 #include "layers/windows/LaunchValues.h"
 #include "layers/windows/TFuncDlg.h"
 #include "platform/Application.h"

@@ -2,7 +2,7 @@
 // The user-function library of a graph window ("FNLIB", modeless): names
 // and definitions typed by the user become functions of its formulas.
 #include "dialogs/TDlg.h"
-#include "formula/UserFunctionDialog.h"
+#include "dialogs/UserFunctionDialog.h"
 
 namespace zv {
 

@@ -1,7 +1,7 @@
 #include "layers/windows/TFuncWin.h"
 
 #include "formula/FormulaTranslator.h"
-#include "formula/UserFunctionDialog.h"
+#include "dialogs/UserFunctionDialog.h"
 #include "layers/windows/TFuncDlg.h"
 #include "platform/CommandTable.h"
 

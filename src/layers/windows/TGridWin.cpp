@@ -1,5 +1,7 @@
 #include "layers/windows/TGridWin.h"
 
+#include "dialogs/BoundControls.h"
+#include "layers/GridDialogBinding.h"
 #include "platform/CommandTable.h"
 #include "platform/TopLevel.h"
 
@@ -16,16 +18,10 @@ void TViewDlg::SetupWindow() {
 }
 
 void TViewDlg::ShowView() {
-    const ViewDialogFields f = window_.ViewState().DialogFields();
-    SetText(kLeft, window_.FormatNumber(f.left));
-    SetText(kLeft + 1, window_.FormatNumber(f.right));
-    SetText(kLeft + 2, window_.FormatNumber(f.bottom));
-    SetText(kLeft + 3, window_.FormatNumber(f.top));
-    SetText(kCentreX, window_.FormatNumber(f.centreX));
-    SetText(kCentreY, window_.FormatNumber(f.centreY));
-    SetText(kWidth, window_.FormatNumber(f.width));
-    Check(kCorners, f.cornersMode);
-    Check(kCentre, !f.cornersMode);
+    ControlValues shown;
+    FillBinding(ViewDialogBinding(), window_.ViewState().DialogFields(),
+                [this](Real v) { return window_.FormatNumber(v); }, shown);
+    ShowControlValues(*this, shown);
 }
 
 bool TViewDlg::OnButton(int id) {
@@ -41,17 +37,18 @@ bool TViewDlg::OnButton(int id) {
 }
 
 void TViewDlg::Apply() {
-    const bool corners = Checked(kCorners);
-    const int first = corners ? kLeft : kCentreX;
-    const int count = corners ? 4 : 3;
-    Real v[4] = {0, 0, 0, 0};
-    for (int i = 0; i < count; ++i) {
-        if (const ErrorCode code = window_.ReadNumber(Text(first + i), v[i]); code != err::kOk) {
-            window_.ReportError(code);
-            SetFocus(first + i);
-            return;
-        }
+    const FieldReader read{[this](std::string_view text, Real& value) { return window_.ReadNumber(std::string(text), value); },
+                           {}};
+    ViewDialogFields f;
+    const BindingOutcome typed = ReadBinding(ViewDialogBinding(), ReadControlValues(*this, ViewDialogBinding()), read, f);
+    if (typed.error != err::kOk) {
+        window_.ReportError(typed.error);
+        SetFocus(typed.focus);
+        return;
     }
+    const bool corners = f.cornersMode;
+    const Real v[4] = {corners ? f.left : f.centreX, corners ? f.right : f.centreY, corners ? f.bottom : f.width,
+                       corners ? f.top : 0};
     const ViewModel::DialogResult r = window_.ApplyViewDialog(corners, v[0], v[1], v[2], v[3]);
     if (r.code == err::kOk) return;
     window_.ReportError(r.code);
@@ -72,34 +69,9 @@ void TGridDlg::SetupWindow() {
 }
 
 void TGridDlg::ShowSettings() {
-    const GridDialogValues v = GridDialogShown(window_.Axes(), window_.ScreenWidth());
-    Check(kAxes, v.axesShown);
-    Check(kBoth, v.kind == AxesKind::Both);
-    Check(kXOnly, v.kind == AxesKind::XOnly);
-    Check(kYOnly, v.kind == AxesKind::YOnly);
-    Check(kPolar, v.kind == AxesKind::Polar);
-    Check(kTicks, v.ticksShown);
-    Check(kArrows, v.arrows);
-    Check(kDots, v.gridDots);
-    Check(kNames, v.axisNamesShown);
-    Check(kNumbersX, v.numbersOnX);
-    Check(kNumbersY, v.numbersOnY);
-    Check(kOnFrame, v.onFrame);
-    Check(kOnAxes, !v.onFrame);
-    Check(kPiX, v.piX);
-    Check(kPiY, v.piY);
-    for (int q = 0; q < 4; ++q) Check(kQuadrantI + q, (v.gridFlags >> q) & 1);
-    Check(kRectangular, v.gridFlags & gridflag::kRectangular);
-    Check(kPolarGrid, v.gridFlags & gridflag::kPolar);
-    Check(kDotted, v.gridFlags & gridflag::kDotted);
-    SetText(kXInterval, v.xInterval);
-    SetText(kYInterval, v.yInterval);
-    SetText(kXDecimals, v.xDecimals);
-    SetText(kYDecimals, v.yDecimals);
-    SetText(kXFrequency, v.xFrequency);
-    SetText(kYFrequency, v.yFrequency);
-    SetText(kTickSize, v.tickSize);
-    SetText(kPolarSectors, v.polarSectors);
+    ControlValues shown;
+    FillBinding(GridDialogBinding(), GridDialogShown(window_.Axes(), window_.ScreenWidth()), {}, shown);
+    ShowControlValues(*this, shown);
 }
 
 bool TGridDlg::OnButton(int id) {
@@ -109,36 +81,10 @@ bool TGridDlg::OnButton(int id) {
 }
 
 void TGridDlg::Apply() {
+    // Every row is a text, a check box or a radio group: reading cannot fail,
+    // and the window keeps what is valid of it.
     GridDialogValues v;
-    v.axesShown = Checked(kAxes);
-    v.kind = Checked(kXOnly)   ? AxesKind::XOnly
-             : Checked(kYOnly) ? AxesKind::YOnly
-             : Checked(kPolar) ? AxesKind::Polar
-                               : AxesKind::Both;
-    v.ticksShown = Checked(kTicks);
-    v.arrows = Checked(kArrows);
-    v.gridDots = Checked(kDots);
-    v.axisNamesShown = Checked(kNames);
-    v.numbersOnX = Checked(kNumbersX);
-    v.numbersOnY = Checked(kNumbersY);
-    v.onFrame = Checked(kOnFrame);
-    v.piX = Checked(kPiX);
-    v.piY = Checked(kPiY);
-    int16_t flags = 0;
-    for (int q = 0; q < 4; ++q)
-        if (Checked(kQuadrantI + q)) flags = static_cast<int16_t>(flags | (1 << q));
-    if (Checked(kRectangular)) flags = static_cast<int16_t>(flags | gridflag::kRectangular);
-    if (Checked(kPolarGrid)) flags = static_cast<int16_t>(flags | gridflag::kPolar);
-    if (Checked(kDotted)) flags = static_cast<int16_t>(flags | gridflag::kDotted);
-    v.gridFlags = flags;
-    v.xInterval = Text(kXInterval);
-    v.yInterval = Text(kYInterval);
-    v.xDecimals = Text(kXDecimals);
-    v.yDecimals = Text(kYDecimals);
-    v.xFrequency = Text(kXFrequency);
-    v.yFrequency = Text(kYFrequency);
-    v.tickSize = Text(kTickSize);
-    v.polarSectors = Text(kPolarSectors);
+    ReadBinding(GridDialogBinding(), ReadControlValues(*this, GridDialogBinding()), FieldReader{}, v);
     window_.ApplyGridValues(v);
 }
 

@@ -1,5 +1,6 @@
 #include "plot2d/windows/TFamDlg.h"
 
+#include "dialogs/BoundControls.h"
 #include "plot2d/ConstructionForms.h"
 #include "plot2d/FamilyWeb.h"
 #include "plot/windows/TPlotWin.h"
@@ -11,13 +12,7 @@ TFamDlg::TFamDlg(TPlotWin& owner, PlotItem& item) : TDlg(&owner, "FAM"), window_
 void TFamDlg::SetupWindow() {
     TDlg::SetupWindow();
     SetCaption(FamilyCaption(item_));
-    const FamilyFields f = MakeFamilyFields(item_, window_.Format());
-    SetText(214, f.letter);
-    SetText(211, f.minimum);
-    SetText(212, f.maximum);
-    SetText(213, f.steps);
-    SetText(215, f.delay);
-    Check(271, f.watch);
+    ShowControlValues(*this, FamilyControls(MakeFamilyFields(item_, window_.Format())));
 }
 
 bool TFamDlg::OnButton(int id) {
@@ -27,15 +22,9 @@ bool TFamDlg::OnButton(int id) {
         return true;
     }
     if (id != kDefine) return false;
-    FamilyFields f;
-    f.letter = Text(214);
-    f.minimum = Text(211);
-    f.maximum = Text(212);
-    f.steps = Text(213);
-    f.delay = Text(215);
-    f.watch = Checked(271);
     int failed = 0;
-    if (const ErrorCode e = DefineFamily(item_, f, window_.Translator(), &failed); e != err::kOk) {
+    const ControlValues typed = ReadControlValues(*this, FamilyBinding());
+    if (const ErrorCode e = DefineFamily(item_, typed, window_.Translator(), &failed); e != err::kOk) {
         window_.ReportError(e);
         if (failed) SetFocus(failed);
         return false;

@@ -100,7 +100,7 @@ void TPlotCWin::PolynomialAttributesCommand() {
     if (!PolynomialStillThere()) return;
     EquationOutcome outcome;
     if (RunEquationDialog(polynomial_, outcome)) {
-        ApplyItemChanges(polynomial_, outcome.changes);
+        ApplyItemChanges(polynomial_, outcome.changes, outcome.parsed.get());
         PolynomialChanged();
     }
 }
@@ -181,7 +181,7 @@ void TPlotCWin::NewItemDialog(int16_t kind, bool polarForm) {
     if (kind == zv::KindCode(ItemKind::Point)) item.penWidth = defaultPointSize_;
     EquationOutcome outcome;
     if (!FindEquationLayout(item) || !RunEquationDialog(index, outcome) ||
-        CompileItem(items.Item(index), Translator()) != err::kOk) {
+        CompileItem(items.Item(index), Translator(), nullptr, outcome.parsed.get()) != err::kOk) {
         items.DiscardLast();
         return;
     }
@@ -215,19 +215,20 @@ bool TPlotCWin::EditItem(int index) {
     if (Items().Item(index).IsPolynomial()) return StartPolynomialEditing(index);
     EquationOutcome outcome;
     if (!RunEquationDialog(index, outcome)) return false;
-    ApplyItemChanges(index, outcome.changes);
+    ApplyItemChanges(index, outcome.changes, outcome.parsed.get());
     if (outcome.changes & kSegmentEndPoints) UpdateSegmentEndMarkers(index);
     return true;
 }
 
-void TPlotCWin::ApplyItemChanges(int index, int changes) {
+void TPlotCWin::ApplyItemChanges(int index, int changes, ParsedTexts* parsed) {
     if (changes == 0) return;
     MarkChanged();
     PlotItem& item = Items().Item(index);
     if (changes & kChangedFormulas) {
-        // The dialog parsed every text already; this cannot fail but for
-        // items whose trees came from elsewhere, which keep them.
-        CompileItem(item, Translator());
+        // The dialog parsed every text already and hands the trees over;
+        // this cannot fail but for items whose trees came from elsewhere,
+        // which keep them.
+        CompileItem(item, Translator(), nullptr, parsed);
     } else {
         item.texts[4] = DescribeItem(item);
     }

@@ -85,7 +85,8 @@ private:
     bool RunEquationDialog(int index, EquationOutcome& outcome);
     // What an OK in an equation dialog leaves to the window.
     void TakeWindowDefaults(const EquationOutcome& outcome);
-    void ApplyItemChanges(int index, int changes);
+    // `parsed`: the formulas the dialog parsed, compiled without parsing again.
+    void ApplyItemChanges(int index, int changes, ParsedTexts* parsed = nullptr);
     // A confirmed new item: next colour, its label, drawn, document changed.
     void ItemCreated(int index);
     // "puntos" on a segment: its end markers appear or follow its ends.

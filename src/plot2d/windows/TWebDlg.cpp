@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dialogs/BoundControls.h"
 #include "plot2d/ConstructionForms.h"
 #include "plot2d/FamilyWeb.h"
 #include "plot/windows/TPlotWin.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kConstant = 251;
 constexpr int kParameter = 252;
-constexpr int kLetters = 296;
+constexpr int kLetters = kWebLetterList;
 constexpr int kWebLetters = 23;  // A..W
 
 }  // namespace
@@ -28,17 +29,9 @@ TWebDlg::~TWebDlg() {
 void TWebDlg::SetupWindow() {
     TDlg::SetupWindow();
     SetCaption(WebCaption(item_));
-    const WebFields w = MakeWebFields(item_, window_.Format());
-    Check(kConstant, w.constantSeed);
-    Check(kParameter, !w.constantSeed);
-    SetText(211, w.seed);
     ClearList(kLetters);
     for (int k = 0; k < kWebLetters; ++k) AddString(kLetters, std::string(1, static_cast<char>('A' + k)));
-    SetSelectedIndex(kLetters, w.parameterIndex);
-    SetText(212, w.steps);
-    SetText(213, w.arrowSize);
-    Check(271, w.arrows);
-    Check(272, w.initialSegment);
+    ShowControlValues(*this, WebControls(MakeWebFields(item_, window_.Format())));
     ShowSeedChoice();
 
     ColourRoles& roles = window_.RolesRef();
@@ -71,16 +64,9 @@ bool TWebDlg::OnButton(int id) {
         return false;
     }
     if (id != kDefine) return false;
-    WebFields w;
-    w.constantSeed = !Checked(kParameter);
-    w.seed = Text(211);
-    w.parameterIndex = SelectedIndex(kLetters);
-    w.steps = Text(212);
-    w.arrowSize = Text(213);
-    w.arrows = Checked(271);
-    w.initialSegment = Checked(272);
     int failed = 0;
-    if (const ErrorCode e = DefineWeb(item_, w, window_.Translator(), &failed); e != err::kOk) {
+    const ControlValues typed = ReadControlValues(*this, WebBinding());
+    if (const ErrorCode e = DefineWeb(item_, typed, window_.Translator(), &failed); e != err::kOk) {
         window_.ReportError(e);
         if (failed) SetFocus(failed);
         return false;

@@ -1,5 +1,5 @@
 // The buttons of the user-function dialog.
-#include "formula/UserFunctionDialog.h"
+#include "dialogs/UserFunctionDialog.h"
 
 namespace zv {
 

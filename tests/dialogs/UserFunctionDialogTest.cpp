@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "formula/UserFunctionDialog.h"
+#include "dialogs/UserFunctionDialog.h"
 #include "resources/Resources.h"
 
 namespace zv {
