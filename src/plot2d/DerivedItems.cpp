@@ -29,7 +29,7 @@ void EvaluatedTrees(PlotItem& copy, const PlotItem& source) {
 ErrorCode AddGradientField(ItemArray& items, int implicitIndex, FormulaTranslator& ft, int& newIndex) {
     if (implicitIndex < 0 || implicitIndex >= items.Count()) return err::kSeleccioneAlgo;
     const PlotItem& src = items.Item(implicitIndex);
-    if (src.kind != KindCode(ItemKind::Implicit) || !src.trees[kTreeR]) return kNoPuedoDerivar;
+    if (src.kind != KindCode(ItemKind::Implicit) || !src.trees[kTreeR]) return err::kNoPuedoDerivar;
     if (!items.HasRoom()) return err::kNoHayEspacio;
     // Texts only describe the field; its trees come from the curve.
     const std::string f = src.texts[2];

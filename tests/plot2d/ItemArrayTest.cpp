@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemoveItems, ::testing::ValuesIn(kRemoveRows),
 
 TEST(SwapItems, RefusedAgainstAnItemTheLaterOneWasBuiltFrom) {
     ItemArray a = MakeArray({{}, {}, {65, 1}});
-    EXPECT_EQ(a.SwapItems(0, 2), kCannotSwap);
-    EXPECT_EQ(a.SwapItems(2, 1), kCannotSwap);
+    EXPECT_EQ(a.SwapItems(0, 2), err::kCannotSwap);
+    EXPECT_EQ(a.SwapItems(2, 1), err::kCannotSwap);
     EXPECT_EQ(Names(a), (std::vector<std::string>{"n0", "n1", "n2"}));
 }
 

@@ -77,7 +77,7 @@ void TPlot11Win::AfterItemsChanged(bool redrawBase) {
 void TPlot11Win::InventoryAction(int id, const std::vector<int>& selection) {
     if (id == inventory::kClose) return;
     if (Editing() || editingFromInventory_) {
-        ReportError(kSeEstaEditando);
+        ReportError(err::kSeEstaEditando);
         return;
     }
     if (!InventoryButtonEnabled(Items(), selection, IsInventory3D(), id) || !InventoryButtonBuilt(id)) return;
@@ -206,7 +206,7 @@ void TPlot11Win::DeriveFromInventory(int index) {
     // The derivative items of curves belong to the curve tools; the inventory
     // builds the gradient field of an implicit curve.
     if (items.Item(index).kind != zv::KindCode(ItemKind::Implicit)) {
-        ReportError(kNoPuedoDerivar);
+        ReportError(err::kNoPuedoDerivar);
         return;
     }
     int field = -1;

@@ -101,7 +101,7 @@ void TPlotCWin::OnCommand(int id) {
     switch (id) {
         case kCmdPolynomial: {
             if (Editing()) {
-                ReportError(kSeEstaEditando);
+                ReportError(err::kSeEstaEditando);
                 return;
             }
             if (!Items().EquationCommandsEnabled()) {
@@ -166,7 +166,7 @@ void TPlotCWin::TakeWindowDefaults(const EquationOutcome& outcome) {
 
 void TPlotCWin::NewItemDialog(int16_t kind, bool polarForm) {
     if (Editing()) {
-        ReportError(kSeEstaEditando);
+        ReportError(err::kSeEstaEditando);
         return;
     }
     ItemArray& items = Items();
@@ -210,7 +210,7 @@ void TPlotCWin::ItemCreated(int index) {
 bool TPlotCWin::EditItem(int index) {
     if (index < 0 || index >= Items().Count()) return false;
     if (Editing()) {
-        ReportError(kSeEstaEditando);
+        ReportError(err::kSeEstaEditando);
         return false;
     }
     if (Items().Item(index).IsPolynomial()) return StartPolynomialEditing(index);
