@@ -6,7 +6,7 @@
 #include <string>
 
 #include "formula/FormulaTestSupport.h"
-#include "formula/RealTolerance.h"
+#include "support/RealNear.h"
 
 namespace zv {
 namespace {

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-#include "formula/MathTolerance.h"
+#include "support/RealNear.h"
 #include "plot2d/CompileItem.h"
 
 namespace zv {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "formula/MathTolerance.h"
+#include "support/RealNear.h"
 #include "plot2d/EquationLabel.h"
 #include "plot2d/ItemArray.h"
 

@@ -1,7 +1,7 @@
 // Interpolating polynomials: creation, fitting, editing limits, storage.
 #include <gtest/gtest.h>
 
-#include "formula/MathTolerance.h"
+#include "support/RealNear.h"
 #include "plot2d/CompileItem.h"
 #include "plot2d/Polynomial.h"
 
