@@ -258,7 +258,7 @@ TEST(CurveSampler, PeriodicItemRepeats) {
     FormulaTranslator ft;
     const WorldMap map = Map();
     PlotItem p = MakeDefaultItem(201);
-    p.texts[1] = "x";
+    p.texts[1] = std::string("x");  // a one-letter literal assigned here trips GCC 12's -Wrestrict at -O3
     p.flag57 = 1;
     p.periodStart = 0;
     p.periodLength = 2;

@@ -9,6 +9,7 @@
 
 #include "formula/FormulaTranslator.h"
 #include "plot2d/ItemArray.h"
+#include "support/Concat.h"
 
 namespace zv {
 namespace {
@@ -29,7 +30,7 @@ ItemArray MakeArray(const std::vector<Plan>& plan) {
         p.derivation = plan[i].derivation;
         p.source = plan[i].source;
         p.source2 = plan[i].source2;
-        a.SetName(index, "n" + std::to_string(i));
+        a.SetName(index, test::Concat("n", std::to_string(i)));
         EquationLabel label;
         label.item = static_cast<int16_t>(index);
         a.Labels().push_back(label);
