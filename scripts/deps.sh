@@ -3,8 +3,11 @@
 # Debian 12 packages; through sudo when not root.
 set -euo pipefail
 
+# qt6-translations-l10n: Qt's own dialogs in Spanish; desktop-file-utils: the
+# install test validates the desktop entry with it.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev
-          libgtest-dev libgmock-dev googletest xvfb xauth fonts-dejavu-core locales)
+          libgtest-dev libgmock-dev googletest xvfb xauth fonts-dejavu-core locales
+          qt6-translations-l10n desktop-file-utils)
 if [[ "${ZV_WITH_BENCH:-0}" == 1 ]]; then
   packages+=(libbenchmark-dev libmuparser-dev)
 fi

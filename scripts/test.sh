@@ -3,7 +3,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh" -DZV_BUILD_TESTS=ON
+# Warnings are errors here, where the compiler is the one the project knows.
+"$root/scripts/build.sh" -DZV_BUILD_TESTS=ON -DZV_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 cd "${ZV_BUILD_DIR:-$root/build}"
 ctest --output-on-failure -j "${ZV_JOBS:-2}" --timeout 300

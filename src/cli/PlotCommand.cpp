@@ -10,11 +10,11 @@
 #include "cli/ImageOptions.h"
 
 #ifdef ZV_CLI_PLOT
-#include "app/WindowKinds.h"
-#include "plot2d/windows/TPlot2Win.h"
+#include "layers/windows/LaunchValues.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "plot/ItemKind.h"
+#include "plot2d/windows/TPlot2Win.h"
 #endif
 
 namespace zv::cli {

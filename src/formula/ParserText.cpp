@@ -1,5 +1,6 @@
 // The stages of the parser that rewrite the working text in place.
 #include <cctype>
+#include <utility>
 
 #include "formula/Keywords.h"
 #include "formula/OpCodes.h"
@@ -87,11 +88,15 @@ std::string KeywordBytes(op::Code code, bool several, bool complexMode) {
 
 }  // namespace
 
+// The result is built in a second string instead of being spliced into the
+// text: one pass, and nothing read is ever written over.
 ErrorCode ReadKeywords(std::string& text, bool complexMode) {
+    std::string out;
+    out.reserve(text.size());
     std::size_t p = 0;
     while (p < text.size()) {
         if (!IsLetterByte(Byte(text, p))) {
-            ++p;
+            out.push_back(text[p++]);
             continue;
         }
         std::size_t e = p;
@@ -102,20 +107,17 @@ ErrorCode ReadKeywords(std::string& text, bool complexMode) {
             const op::Code code = kw::LookupKeyword(std::string_view(text).substr(p, e - p), complexMode);
             const std::string bytes = code ? KeywordBytes(code, HasSeveralArguments(text, e), complexMode) : "";
             if (!bytes.empty()) {
-                text.replace(p, e - p, bytes);
-                p += bytes.size();
-                break;
-            }
-            if (e - p == 1) {
+                out += bytes;
                 p = e;
                 break;
             }
-            text.insert(p + 1, 1, '*');
-            if (text.size() > kMaxText) return err::kFueraDeLimites;
-            p += 2;
-            ++e;
+            out.push_back(text[p++]);
+            if (p == e) break;
+            out.push_back('*');
+            if (out.size() + (text.size() - p) > kMaxText) return err::kFueraDeLimites;
         }
     }
+    text = std::move(out);
     return err::kOk;
 }
 

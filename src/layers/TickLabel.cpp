@@ -36,14 +36,19 @@ std::string Decimal(Real v, int decimals) {
 
 std::string PiText(Real v, uint8_t piChar) {
     const PiFraction f = NearestPiFraction(v);
+    // Appended piece by piece: "/" + string would insert at the front of a
+    // temporary, which GCC 12 at -O3 takes for an overlapping copy.
     std::string text;
     if (f.p == -1) {
-        text = "-";
+        text.push_back('-');
     } else if (f.p != 1) {
         text = std::to_string(f.p);
     }
-    text += static_cast<char>(piChar);
-    if (f.q > 1) text += "/" + std::to_string(f.q);
+    text.push_back(static_cast<char>(piChar));
+    if (f.q > 1) {
+        text.push_back('/');
+        text += std::to_string(f.q);
+    }
     return text;
 }
 

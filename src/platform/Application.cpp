@@ -15,6 +15,7 @@
 
 #include "base/Random.h"
 #include "platform/Window.h"
+#include "platform/qt/Desktop.h"
 #include "platform/qt/Text.h"
 
 namespace zv::platform {
@@ -75,6 +76,7 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
         impl_->ownsQApp = true;
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    qt::PresentToDesktop();
     // Numbers are read and written the "C" way whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     for (int i = 1; i < argc; ++i) impl_->args.emplace_back(qt::FromQ(QString::fromLocal8Bit(argv[i])));

@@ -69,7 +69,7 @@ ErrorCode AddDerivative(ItemArray& items, int index, FormulaTranslator& ft, int&
     const PlotItem& src = items.Item(index);
     if (src.kind == KindCode(ItemKind::Implicit)) return AddGradientField(items, index, ft, newIndex);
     const bool compiled = src.trees[kTreeY] && (src.kind != KindCode(ItemKind::Polar) || src.trees[kTreeR]);
-    if (!IsCurveKind(src.kind) || !compiled) return kNoPuedoDerivar;
+    if (!IsCurveKind(src.kind) || !compiled) return err::kNoPuedoDerivar;
     if (!items.HasRoom()) return err::kNoHayEspacio;
     if (ErrorCode e = items.AddItem(src.kind, src.lower, src.upper, {}, newIndex)) return e;
     PlotItem& d = items.Item(newIndex);
@@ -91,7 +91,7 @@ ErrorCode AddDerivative(ItemArray& items, int index, FormulaTranslator& ft, int&
 ErrorCode AddGradientField(ItemArray& items, int implicitIndex, FormulaTranslator& ft, int& newIndex) {
     if (implicitIndex < 0 || implicitIndex >= items.Count()) return err::kSeleccioneAlgo;
     const PlotItem& src = items.Item(implicitIndex);
-    if (src.kind != KindCode(ItemKind::Implicit) || !src.trees[kTreeR]) return kNoPuedoDerivar;
+    if (src.kind != KindCode(ItemKind::Implicit) || !src.trees[kTreeR]) return err::kNoPuedoDerivar;
     if (!items.HasRoom()) return err::kNoHayEspacio;
     // Texts only describe the field; its trees come from the curve.
     const std::string f = src.texts[2];

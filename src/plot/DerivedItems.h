@@ -9,8 +9,6 @@
 
 namespace zv {
 
-inline constexpr ErrorCode kNoPuedoDerivar = 117;
-
 // "derivar" on an implicit item F = 0: a direction field x' = dF/dx,
 // y' = dF/dy whose trajectories cross the level curves at right angles.
 // 4 when full; 117 when the item is not a compiled implicit curve.

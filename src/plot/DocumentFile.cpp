@@ -14,7 +14,11 @@ namespace {
 std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
     std::error_code ec;
     const std::filesystem::path dir = path.parent_path();
-    const std::string stem = "." + path.filename().string() + ".saving";
+    // Appended, not "." + name: GCC 12 at -O3 takes an insert at the front of
+    // a temporary for an overlapping copy.
+    std::string stem = ".";
+    stem += path.filename().string();
+    stem += ".saving";
     for (int n = 0;; ++n) {
         std::filesystem::path candidate = dir / (stem + std::to_string(n));
         if (!std::filesystem::exists(candidate, ec)) return candidate;

@@ -76,7 +76,7 @@ const ButtonRule kRules[] = {
 };
 
 ErrorCode Check(const ItemArray& items, std::span<const int> sel, bool editing, int id) {
-    if (editing) return kSeEstaEditando;
+    if (editing) return err::kSeEstaEditando;
     if (!InventoryButtonEnabled(items, sel, false, id)) return err::kSeleccioneAlgo;
     return err::kOk;
 }
@@ -153,7 +153,7 @@ ErrorCode InventoryToggleEquation(ItemArray& items, std::span<const int> selecte
 }
 
 ErrorCode InventorySwap(ItemArray& items, std::span<const int> selected, bool editing) {
-    if (editing) return kSeEstaEditando;
+    if (editing) return err::kSeEstaEditando;
     if (selected.size() != 2 || !Valid(items, selected)) return err::kSeleccioneDos;
     return items.SwapItems(selected[0], selected[1]);
 }

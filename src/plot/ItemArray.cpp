@@ -121,7 +121,7 @@ ErrorCode ItemArray::SwapItems(int i, int j) {
     if (i < 0 || j >= Count() || i == j) return err::kSeleccioneDos;
     const PlotItem& later = items_[static_cast<std::size_t>(j)];
     auto between = [&](int16_t ref) { return ref >= i && ref < j; };
-    if (between(later.source) || (SecondSourceIsItem(later) && between(later.SecondSource()))) return kCannotSwap;
+    if (between(later.source) || (SecondSourceIsItem(later) && between(later.SecondSource()))) return err::kCannotSwap;
     std::swap(items_[static_cast<std::size_t>(i)], items_[static_cast<std::size_t>(j)]);
     std::swap(names_[static_cast<std::size_t>(i)], names_[static_cast<std::size_t>(j)]);
     auto exchange = [&](int16_t& ref) { ref = RepointAfterSwap(i, j, ref); };

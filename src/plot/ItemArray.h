@@ -22,10 +22,6 @@ inline constexpr int kMaxInventoryCapacity = 32001;
 inline constexpr std::size_t kItemNameChars = 20;  // stored in 21 bytes
 inline constexpr int kColourCycleLength = 10;
 
-// Messages of the inventory that have no name in the common list.
-inline constexpr ErrorCode kSeEstaEditando = 111;
-inline constexpr ErrorCode kCannotSwap = 119;
-
 // old index -> new index, -1 for a removed item.
 using IndexMap = std::vector<int16_t>;
 

@@ -2,7 +2,7 @@
 # Writes a C++ source that holds the bytes of every resource file, keyed by
 # its path relative to ROOT. The output is replaced only when it changes.
 file(GLOB_RECURSE files RELATIVE ${ROOT}
-  ${ROOT}/strings.txt ${ROOT}/menus/*.txt ${ROOT}/dialogs/*.txt ${ROOT}/texts/*.txt)
+  ${ROOT}/strings.txt ${ROOT}/menus/*.txt ${ROOT}/dialogs/*.txt ${ROOT}/texts/*.txt ${ROOT}/icons/*.svg)
 list(SORT files)
 
 set(arrays "")

@@ -233,6 +233,8 @@ std::string_view Stem(std::string_view path) {
 }  // namespace
 
 void ParseResourceFile(std::string_view path, std::string_view utf8, ResourceSet& into) {
+    // Pictures (the program's icon) are embedded too; the platform reads them.
+    if (path.starts_with("icons/")) return;
     if (path.starts_with("texts/")) {
         const std::string name(Stem(path));
         if (!into.texts.emplace(name, RawText(utf8)).second)

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "support/Concat.h"
+
 namespace {
 
 using zv::AboutText;
@@ -19,7 +21,7 @@ zv::StringLookup FakeTable(int credits, size_t longLength = 0) {
         if (n == 1452) return "diciembre";
         if (n >= 310 && n <= 318 && n >= 310 + credits) return "";
         if (longLength && n == 305) return std::string(longLength, 'x');
-        return "s" + std::to_string(n);
+        return zv::test::Concat("s", std::to_string(n));
     };
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "formula/MathTolerance.h"
+#include "support/RealNear.h"
 
 namespace zv {
 namespace {

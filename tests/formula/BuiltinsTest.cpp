@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "formula/Constants.h"
-#include "formula/MathTolerance.h"
+#include "support/RealNear.h"
 
 namespace zv {
 namespace {

@@ -12,9 +12,12 @@
 #include <string>
 
 #include "formula/FormulaTranslator.h"
+#include "support/Concat.h"
 
 namespace zv {
 namespace {
+
+using test::Concat;
 
 constexpr int kSlotX = op::kLetterX - op::kAt;
 
@@ -30,9 +33,9 @@ public:
         switch (Pick(depth > 0 ? 6 : 2)) {
             case 0: return complex_ ? (Pick(4) ? "z" : Pick(2) ? "x" : "y") : "x";
             case 1: return Number();
-            case 2: return "(" + Expression(depth - 1) + (Pick(2) ? "+" : "-") + Expression(depth - 1) + ")";
-            case 3: return "(" + Expression(depth - 1) + (Pick(3) ? "*" : "/") + Expression(depth - 1) + ")";
-            case 4: return "(" + Expression(depth - 1) + ")^" + std::to_string(1 + Pick(4));
+            case 2: return Concat("(", Expression(depth - 1), Pick(2) ? "+" : "-", Expression(depth - 1), ")");
+            case 3: return Concat("(", Expression(depth - 1), Pick(3) ? "*" : "/", Expression(depth - 1), ")");
+            case 4: return Concat("(", Expression(depth - 1), ")^", std::to_string(1 + Pick(4)));
             default: return Function(depth - 1);
         }
     }
@@ -52,13 +55,13 @@ private:
         const int kind = Pick(4);
         if (kind == 0) {
             static const char* const kTwo[] = {"max", "min", "abs", "arg"};
-            return std::string(kTwo[Pick(4)]) + "(" + Expression(depth) + "," + Expression(depth) + ")";
+            return Concat(kTwo[Pick(4)], "(", Expression(depth), ",", Expression(depth), ")");
         }
         if (kind == 1) {
-            if (Pick(2)) return "root(3," + Expression(depth) + ")";
-            return "(" + Expression(depth) + ")^(" + Expression(depth) + ")";
+            if (Pick(2)) return Concat("root(3,", Expression(depth), ")");
+            return Concat("(", Expression(depth), ")^(", Expression(depth), ")");
         }
-        return std::string(kOne[Pick(static_cast<int>(std::size(kOne)))]) + "(" + Expression(depth) + ")";
+        return Concat(kOne[Pick(static_cast<int>(std::size(kOne)))], "(", Expression(depth), ")");
     }
 
     std::string ComplexFunction(int depth) {
@@ -67,8 +70,8 @@ private:
                                            "csc",  "cot",     "cis",     "arcsin",  "arccos",  "argsinh",
                                            "argcosh", "argtanh", "argcoth", "abs",  "arg",     "re",   "im",
                                            "conj"};
-        if (Pick(5) == 0) return "(" + Expression(depth) + ")^(" + Expression(depth) + ")";
-        return std::string(kOne[Pick(static_cast<int>(std::size(kOne)))]) + "(" + Expression(depth) + ")";
+        if (Pick(5) == 0) return Concat("(", Expression(depth), ")^(", Expression(depth), ")");
+        return Concat(kOne[Pick(static_cast<int>(std::size(kOne)))], "(", Expression(depth), ")");
     }
 
     std::mt19937 random_;

@@ -7,7 +7,7 @@
 
 #include "formula/Constants.h"
 #include "formula/FormulaTranslator.h"
-#include "formula/RealTolerance.h"
+#include "support/RealNear.h"
 
 namespace zv {
 namespace {

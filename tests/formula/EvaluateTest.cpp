@@ -9,7 +9,7 @@
 
 #include "formula/Constants.h"
 #include "formula/FormulaTestSupport.h"
-#include "formula/RealTolerance.h"
+#include "support/RealNear.h"
 
 namespace zv {
 namespace {

@@ -38,11 +38,15 @@ inline std::string Show(const ExprNode* n) {
         return text;
     }
     if (op::IsLetter(n->op) && !n->left && !n->right) return std::string(1, static_cast<char>(n->op));
-    std::string s = "(" + CodeName(n->op);
-    if (n->left) s += " " + Show(n->left.get());
-    if (n->right) s += " " + Show(n->right.get());
-    if (n->third) s += " " + Show(n->third.get());
-    return s + ")";
+    std::string s = "(";
+    s += CodeName(n->op);
+    for (const ExprNode* child : {n->left.get(), n->right.get(), n->third.get()}) {
+        if (!child) continue;
+        s += ' ';
+        s += Show(child);
+    }
+    s += ')';
+    return s;
 }
 
 constexpr int kX = op::kLetterX - op::kAt;

@@ -6,10 +6,13 @@
 #include <string>
 
 #include "formula/FormulaTestSupport.h"
-#include "formula/RealTolerance.h"
+#include "support/Concat.h"
+#include "support/RealNear.h"
 
 namespace zv {
 namespace {
+
+using test::Concat;
 
 std::string Repeat(const std::string& s, int n) {
     std::string out;
@@ -30,7 +33,7 @@ TEST(ParserRobustness, DeepNestingParsesAndEvaluates) {
         {Repeat("1+", 2499) + "1", 0, 2500},
         {Repeat("x^", 2499) + "1", 1, 1},
         {Repeat("-", 4998) + "x", 5, 5},
-        {"x" + Repeat("!", 1) + Repeat("+x!", 1600), 3, 6 * 1601},
+        {Concat("x", Repeat("!", 1), Repeat("+x!", 1600)), 3, 6 * 1601},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text.substr(0, 40));
@@ -45,7 +48,7 @@ TEST(ParserRobustness, UnbalancedAndOverlongTexts) {
     FormulaTranslator ft;
     Tree tree;
     EXPECT_EQ(ft.ParseFormula(Repeat("(", 3000) + "x", tree), 108);
-    EXPECT_EQ(ft.ParseFormula("x" + Repeat(")", 3000), tree), 108);
+    EXPECT_EQ(ft.ParseFormula(Concat("x", Repeat(")", 3000)), tree), 108);
     EXPECT_EQ(ft.ParseFormula(Repeat("x+", 3000), tree), 17);
     EXPECT_EQ(ft.ParseFormula(Repeat("sin", 1666) + "(x)", tree), 17);  // s*i*n*... grows
     EXPECT_EQ(tree, nullptr);
@@ -55,8 +58,8 @@ TEST(ParserRobustness, EveryByteGivesACodeOrATree) {
     FormulaTranslator ft;
     for (int b = 1; b < 256; ++b) {
         const char c = static_cast<char>(b);
-        for (const std::string& text : {std::string(1, c), "x" + std::string(1, c) + "2", "sin(" + std::string(1, c) + ")",
-                                        "joinx(" + std::string(1, c) + ",1)"}) {
+        for (const std::string& text : {std::string(1, c), Concat("x", c, "2"), Concat("sin(", c, ")"),
+                                        Concat("joinx(", c, ",1)")}) {
             Tree tree;
             const ErrorCode e = ft.ParseFormula(text, tree);
             EXPECT_EQ(e == 0, tree != nullptr) << "byte " << b;

@@ -11,9 +11,12 @@
 
 #include "formula/FormulaTestSupport.h"
 #include "formula/ParserSteps.h"
+#include "support/Concat.h"
 
 namespace zv {
 namespace {
+
+using test::Concat;
 
 class FormulaGenerator {
 public:
@@ -31,12 +34,12 @@ public:
         static const char* exponents[] = {"2", "3", "0.5", "1", "0", "x", "pi"};
         if (depth <= 0 || Pick(4) == 0) return atoms[Pick(std::size(atoms))];
         switch (Pick(7)) {
-            case 0: return std::string(unary[Pick(std::size(unary))]) + "(" + Next(depth - 1) + ")";
-            case 1: return std::string(binary[Pick(std::size(binary))]) + "(" + Next(depth - 1) + "," + Next(depth - 1) + ")";
-            case 2: return "-" + Next(depth - 1);
-            case 3: return "(" + Next(depth - 1) + ")^" + exponents[Pick(std::size(exponents))];
-            case 4: return "joinx(" + Next(depth - 1) + "|" + atoms[Pick(4)] + "," + Next(depth - 1) + ")";
-            default: return "(" + Next(depth - 1) + ops[Pick(std::size(ops))] + Next(depth - 1) + ")";
+            case 0: return Concat(unary[Pick(std::size(unary))], "(", Next(depth - 1), ")");
+            case 1: return Concat(binary[Pick(std::size(binary))], "(", Next(depth - 1), ",", Next(depth - 1), ")");
+            case 2: return Concat("-", Next(depth - 1));
+            case 3: return Concat("(", Next(depth - 1), ")^", exponents[Pick(std::size(exponents))]);
+            case 4: return Concat("joinx(", Next(depth - 1), "|", atoms[Pick(4)], ",", Next(depth - 1), ")");
+            default: return Concat("(", Next(depth - 1), ops[Pick(std::size(ops))], Next(depth - 1), ")");
         }
     }
 

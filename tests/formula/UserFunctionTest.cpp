@@ -5,7 +5,7 @@
 
 #include "formula/FormulaTestSupport.h"
 #include "formula/ParserSteps.h"
-#include "formula/RealTolerance.h"
+#include "support/RealNear.h"
 
 namespace zv {
 namespace {

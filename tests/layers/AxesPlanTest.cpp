@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RealCheck.h"
+#include "support/RealNear.h"
 
 namespace {
 
@@ -15,6 +15,7 @@ using zv::AxesPlan;
 using zv::AxesSettings;
 using zv::Real;
 using zv::WorldMap;
+using zv::test::NearReal;
 namespace labelflag = zv::labelflag;
 namespace gridflag = zv::gridflag;
 
@@ -48,8 +49,8 @@ TEST(PlanAxes, DefaultViewTicksInsideTheAxisAndNoLabelAtTheCrossing) {
     const AxesPlan p = zv::PlanAxes(s, DefaultMap());
     ASSERT_TRUE(p.xAxis.drawn);
     ASSERT_TRUE(p.yAxis.drawn);
-    EXPECT_REAL_NEAR(p.xAxis.from.x, -4.99L, 1e-17L);
-    EXPECT_REAL_NEAR(p.xAxis.to.x, 4.99L, 1e-17L);
+    EXPECT_TRUE(NearReal(p.xAxis.from.x, -4.99L, 1e-17L));
+    EXPECT_TRUE(NearReal(p.xAxis.to.x, 4.99L, 1e-17L));
     // The ends +-5 lie beyond the inset axis line.
     EXPECT_EQ(p.xAxis.ticks, (std::vector<Real>{-4, -3, -2, -1, 0, 1, 2, 3, 4}));
     EXPECT_EQ(p.yAxis.ticks.size(), 9u);
@@ -127,16 +128,16 @@ TEST(PlanAxes, GridLinesCoverTheirQuadrantsOnly) {
     for (const zv::GridLine& g : p.gridLines) {
         if (g.from.y == g.to.y && g.from.y == 2) {
             EXPECT_EQ(g.from.x, 0);
-            EXPECT_REAL_NEAR(g.to.x, 4.99L, 1e-17L);
+            EXPECT_TRUE(NearReal(g.to.x, 4.99L, 1e-17L));
             ++checked;
         }
         if (g.from.y == g.to.y && g.from.y == -2) {
-            EXPECT_REAL_NEAR(g.from.x, -4.99L, 1e-17L);
+            EXPECT_TRUE(NearReal(g.from.x, -4.99L, 1e-17L));
             EXPECT_EQ(g.to.x, 0);
             ++checked;
         }
         if (g.from.y == g.to.y && g.from.y == 0) {
-            EXPECT_REAL_NEAR(g.to.x - g.from.x, 9.98L, 1e-17L);  // the line at 0 touches all four
+            EXPECT_TRUE(NearReal(g.to.x - g.from.x, 9.98L, 1e-17L));  // the line at 0 touches all four
             ++checked;
         }
         EXPECT_GT(g.from.y, -5);  // only lines strictly inside the view

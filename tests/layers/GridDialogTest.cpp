@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "RealCheck.h"
 #include "layers/TickLabel.h"
 
 namespace {

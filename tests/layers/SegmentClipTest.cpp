@@ -5,11 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "RealCheck.h"
+#include "support/RealNear.h"
 
 namespace {
 
 using zv::WorldPoint;
+using zv::test::NearReal;
 
 constexpr zv::Real kNan = std::numeric_limits<zv::Real>::quiet_NaN();
 constexpr zv::Real kInf = std::numeric_limits<zv::Real>::infinity();
@@ -54,10 +55,10 @@ TEST(ClipSegment, CutsToTheRectangle) {
             EXPECT_TRUE(p.x == row.p.x || (std::isnan(p.x) && std::isnan(row.p.x))) << row.name << ": untouched when invisible";
             continue;
         }
-        EXPECT_REAL_NEAR(p.x, row.expectP.x, 1e-15L) << row.name;
-        EXPECT_REAL_NEAR(p.y, row.expectP.y, 1e-15L) << row.name;
-        EXPECT_REAL_NEAR(q.x, row.expectQ.x, 1e-15L) << row.name;
-        EXPECT_REAL_NEAR(q.y, row.expectQ.y, 1e-15L) << row.name;
+        EXPECT_TRUE(NearReal(p.x, row.expectP.x, 1e-15L)) << row.name;
+        EXPECT_TRUE(NearReal(p.y, row.expectP.y, 1e-15L)) << row.name;
+        EXPECT_TRUE(NearReal(q.x, row.expectQ.x, 1e-15L)) << row.name;
+        EXPECT_TRUE(NearReal(q.y, row.expectQ.y, 1e-15L)) << row.name;
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include "RealCheck.h"
 
 namespace {
 

@@ -4,13 +4,14 @@
 
 #include <limits>
 
-#include "RealCheck.h"
+#include "support/RealNear.h"
 
 namespace {
 
 using zv::Real;
 using zv::ViewModel;
 using zv::WorldBox;
+using zv::test::NearReal;
 namespace err = zv::err;
 
 TEST(FitViewToBox, CentresWithMarginAtEqualScales) {
@@ -38,10 +39,10 @@ TEST(FitViewToBox, CentresWithMarginAtEqualScales) {
         box.Add(r.b);
         box.Add({std::numeric_limits<Real>::quiet_NaN(), 1e9L});  // undefined values do not count
         ASSERT_EQ(zv::FitViewToBox(v, box), err::kOk) << r.name;
-        EXPECT_REAL_NEAR(v.View().centreX, r.centreX, 1e-16L) << r.name;
-        EXPECT_REAL_NEAR(v.View().centreY, r.centreY, 1e-16L) << r.name;
-        EXPECT_REAL_NEAR(v.View().halfWidth, r.halfWidth, 1e-15L) << r.name;
-        EXPECT_REAL_NEAR(v.View().halfHeight, r.halfHeight, 1e-15L) << r.name;
+        EXPECT_TRUE(NearReal(v.View().centreX, r.centreX, 1e-16L)) << r.name;
+        EXPECT_TRUE(NearReal(v.View().centreY, r.centreY, 1e-16L)) << r.name;
+        EXPECT_TRUE(NearReal(v.View().halfWidth, r.halfWidth, 1e-15L)) << r.name;
+        EXPECT_TRUE(NearReal(v.View().halfHeight, r.halfHeight, 1e-15L)) << r.name;
         EXPECT_FALSE(v.View().cornersMode) << r.name;
         EXPECT_TRUE(v.CanGoBack()) << r.name;
     }
@@ -57,7 +58,7 @@ TEST(FitViewToBox, AfterAViewByCornersTheFitHasEqualScales) {
     box.Add({1, 4});
     ASSERT_EQ(zv::FitViewToBox(v, box), err::kOk);
     EXPECT_EQ(v.View().aspect, 1);
-    EXPECT_REAL_NEAR(v.View().halfHeight / v.View().halfWidth, 200.0L / 401.0L, 1e-15L);  // as any centre view
+    EXPECT_TRUE(NearReal(v.View().halfHeight / v.View().halfWidth, 200.0L / 401.0L, 1e-15L));  // as any centre view
     EXPECT_GE(v.View().halfHeight, 4 * 1.03L);
     EXPECT_GE(v.View().halfWidth, 1 * 1.03L);
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "RealCheck.h"
+#include "support/RealNear.h"
 
 namespace {
 
@@ -13,6 +13,7 @@ using zv::ErrorCode;
 using zv::PanDirection;
 using zv::Real;
 using zv::ViewModel;
+using zv::test::NearReal;
 namespace err = zv::err;
 
 ViewModel Sized(int32_t w, int32_t h) {
@@ -22,19 +23,19 @@ ViewModel Sized(int32_t w, int32_t h) {
 }
 
 void ExpectExtents(const ViewModel& v, Real xMin, Real xMax, Real yMin, Real yMax, Real tol) {
-    EXPECT_REAL_NEAR(v.View().xMin, xMin, tol);
-    EXPECT_REAL_NEAR(v.View().xMax, xMax, tol);
-    EXPECT_REAL_NEAR(v.View().yMin, yMin, tol);
-    EXPECT_REAL_NEAR(v.View().yMax, yMax, tol);
+    EXPECT_TRUE(NearReal(v.View().xMin, xMin, tol));
+    EXPECT_TRUE(NearReal(v.View().xMax, xMax, tol));
+    EXPECT_TRUE(NearReal(v.View().yMin, yMin, tol));
+    EXPECT_TRUE(NearReal(v.View().yMax, yMax, tol));
 }
 
 TEST(ViewModel, NewWindowShowsTheDefaultView) {
     const ViewModel v = Sized(401, 401);
     ExpectExtents(v, -5, 5, -5, 5, 1e-18L);
     EXPECT_FALSE(v.View().cornersMode);
-    EXPECT_REAL_NEAR(v.Map().PixelSizeX(), 0.025L, 1e-18L);
-    EXPECT_REAL_NEAR(v.ZoomFactor(), 1.01L, 0);
-    EXPECT_REAL_NEAR(v.PanFraction(), 0.01L, 0);
+    EXPECT_TRUE(NearReal(v.Map().PixelSizeX(), 0.025L, 1e-18L));
+    EXPECT_TRUE(NearReal(v.ZoomFactor(), 1.01L, 0));
+    EXPECT_TRUE(NearReal(v.PanFraction(), 0.01L, 0));
     EXPECT_FALSE(v.CanGoBack());
 }
 
@@ -56,7 +57,7 @@ TEST(ViewModel, ResizeKeepsCornersButRecomputesCentreModeHeight) {
 
     ViewModel c = Sized(401, 401);
     ASSERT_TRUE(c.Resize(401, 201));
-    EXPECT_REAL_NEAR(c.View().halfHeight, 5 * 201.0L / 401.0L, 1e-17L);
+    EXPECT_TRUE(NearReal(c.View().halfHeight, 5 * 201.0L / 401.0L, 1e-17L));
 }
 
 TEST(ViewModel, ZoomInThenOutRestoresTheExtentsAroundAFixedCentre) {
@@ -65,9 +66,9 @@ TEST(ViewModel, ZoomInThenOutRestoresTheExtentsAroundAFixedCentre) {
         ASSERT_EQ(v.SetCornerView(2, -3, 4, 1, corners), err::kOk);
         const zv::ViewRect start = v.View();
         ASSERT_EQ(v.Zoom(false), err::kOk);
-        EXPECT_REAL_NEAR(v.View().halfWidth, start.halfWidth / 1.01L, 1e-17L) << "corners " << corners;
-        EXPECT_REAL_NEAR(v.View().centreX, 2, 1e-17L);
-        EXPECT_REAL_NEAR(v.View().centreY, -3, 1e-17L);
+        EXPECT_TRUE(NearReal(v.View().halfWidth, start.halfWidth / 1.01L, 1e-17L)) << "corners " << corners;
+        EXPECT_TRUE(NearReal(v.View().centreX, 2, 1e-17L));
+        EXPECT_TRUE(NearReal(v.View().centreY, -3, 1e-17L));
         ASSERT_EQ(v.Zoom(true), err::kOk);
         ExpectExtents(v, start.xMin, start.xMax, start.yMin, start.yMax, 1e-15L);
         EXPECT_EQ(v.View().cornersMode, corners);
@@ -78,7 +79,7 @@ TEST(ViewModel, HundredRightStepsMoveOneFullWidth) {
     ViewModel v = Sized(400, 300);
     for (int i = 0; i < 100; ++i) ASSERT_EQ(v.PanStep(PanDirection::Right), err::kOk);
     ExpectExtents(v, 5, 15, v.View().centreY - v.View().halfHeight, v.View().centreY + v.View().halfHeight, 1e-15L);
-    EXPECT_REAL_NEAR(v.View().centreY, 0, 0);
+    EXPECT_TRUE(NearReal(v.View().centreY, 0, 0));
 }
 
 TEST(ViewModel, PanStepsGoTheirWay) {
@@ -96,8 +97,8 @@ TEST(ViewModel, PanStepsGoTheirWay) {
         ViewModel v = Sized(401, 401);
         ASSERT_EQ(v.SetCornerView(0, 0, 5, 10, true), err::kOk);
         ASSERT_EQ(v.PanStep(r.direction), err::kOk) << r.name;
-        EXPECT_REAL_NEAR(v.View().centreX, r.dx, 1e-17L) << r.name;
-        EXPECT_REAL_NEAR(v.View().centreY, r.dy, 1e-17L) << r.name;
+        EXPECT_TRUE(NearReal(v.View().centreX, r.dx, 1e-17L)) << r.name;
+        EXPECT_TRUE(NearReal(v.View().centreY, r.dy, 1e-17L)) << r.name;
         EXPECT_TRUE(v.View().cornersMode) << r.name;
     }
 }
@@ -117,7 +118,7 @@ TEST(ViewModel, SquareWidensTheFinerAxisAndKeepsTheWholeView) {
         ASSERT_EQ(v.Square(), err::kOk) << r.name;
         ExpectExtents(v, -r.expectHalf, r.expectHalf, -r.expectHalf, r.expectHalf, 1e-15L);
         EXPECT_FALSE(v.View().cornersMode) << r.name;
-        EXPECT_REAL_NEAR(v.View().aspect, 1, 0);
+        EXPECT_TRUE(NearReal(v.View().aspect, 1, 0));
     }
     ViewModel centred = Sized(401, 401);
     EXPECT_EQ(centred.Square(), err::kNadaQueHacer);
@@ -127,11 +128,11 @@ TEST(ViewModel, SquareWidensTheFinerAxisAndKeepsTheWholeView) {
 TEST(ViewModel, CentreViewGrowsUntilTheRequestedHeightFits) {
     ViewModel v = Sized(401, 201);
     ASSERT_EQ(v.SetCornerView(0, 0, 1, 5, false), err::kOk);
-    EXPECT_REAL_NEAR(v.View().halfHeight, 5, 1e-16L);
-    EXPECT_REAL_NEAR(v.View().halfWidth, 5 * 401.0L / 201.0L, 1e-16L);
+    EXPECT_TRUE(NearReal(v.View().halfHeight, 5, 1e-16L));
+    EXPECT_TRUE(NearReal(v.View().halfWidth, 5 * 401.0L / 201.0L, 1e-16L));
     // A height that already fits leaves the width alone.
     ASSERT_EQ(v.SetCornerView(0, 0, 8, 1, false), err::kOk);
-    EXPECT_REAL_NEAR(v.View().halfWidth, 8, 0);
+    EXPECT_TRUE(NearReal(v.View().halfWidth, 8, 0));
 }
 
 TEST(ViewModel, TenChangesAreUndoneByTenStepsBack) {
@@ -151,7 +152,7 @@ TEST(ViewModel, TenChangesAreUndoneByTenStepsBack) {
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(v.PreviousView());
     ExpectExtents(v, first.xMin, first.xMax, first.yMin, first.yMax, 1e-16L);
     EXPECT_TRUE(v.View().cornersMode);
-    EXPECT_REAL_NEAR(v.View().aspect, first.aspect, 1e-16L);
+    EXPECT_TRUE(NearReal(v.View().aspect, first.aspect, 1e-16L));
     ASSERT_TRUE(v.PreviousView());  // back to the window's first view
     ExpectExtents(v, -5, 5, -5 * 200.0L / 300.0L, 5 * 200.0L / 300.0L, 1e-16L);
     EXPECT_FALSE(v.CanGoBack());
@@ -247,8 +248,8 @@ TEST(ViewModel, CentreDialogChecksWidthAndApplies) {
     EXPECT_TRUE(r.changed);
     ExpectExtents(v, -1, 3, 0, 4, 1e-17L);
     const zv::ViewDialogFields f = v.DialogFields();
-    EXPECT_REAL_NEAR(f.width, 4, 0);
-    EXPECT_REAL_NEAR(f.centreY, 2, 0);
+    EXPECT_TRUE(NearReal(f.width, 4, 0));
+    EXPECT_TRUE(NearReal(f.centreY, 2, 0));
     EXPECT_FALSE(f.cornersMode);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "layers/WindowStateHeader.h"
+#include "support/Concat.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ Bytes CustomHeader(int32_t fonts, int32_t roles, int32_t colours, int entriesWri
     for (int i = 0; i < f; ++i) {
         zv::LogFont font;
         font.height = -1 - i;
-        font.SetFaceName("F" + std::to_string(i));
+        font.SetFaceName(zv::test::Concat("F", std::to_string(i)));
         zv::WriteLogFont(w, font);
     }
     for (int i = 0; i < f; ++i) w.U32(zv::Rgb(i, i, i));
@@ -261,7 +262,7 @@ TEST(WindowStateHeader, CountsDecideWhatIsTakenAndTheExcessIsDropped) {
             const zv::FontRole& f = state.fonts[static_cast<std::size_t>(i)];
             EXPECT_EQ(f.points, taken ? 20 + i : builtIn.fonts[static_cast<std::size_t>(i)].points) << c.name << i;
             EXPECT_EQ(f.record.FaceName(),
-                      taken ? "F" + std::to_string(i) : builtIn.fonts[static_cast<std::size_t>(i)].record.FaceName())
+                      taken ? zv::test::Concat("F", std::to_string(i)) : builtIn.fonts[static_cast<std::size_t>(i)].record.FaceName())
                 << c.name << i;
             EXPECT_EQ(f.colour, taken ? zv::Rgb(i, i, i) : 0u) << c.name << i;
         }

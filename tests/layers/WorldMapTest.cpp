@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "RealCheck.h"
+#include "support/RealNear.h"
 
 namespace {
 
@@ -14,6 +14,7 @@ using zv::Real;
 using zv::ViewRect;
 using zv::WorldMap;
 using zv::WorldPoint;
+using zv::test::NearReal;
 
 ViewRect Corners(Real xMin, Real xMax, Real yMin, Real yMax) {
     ViewRect v;
@@ -33,21 +34,21 @@ WorldMap UnitMap(int32_t left = 0, int32_t top = 0) {
 
 TEST(WorldMap, NewWindowShowsMinusFiveToFiveWithEqualScales) {
     const WorldMap m = *WorldMap::Make(ViewRect{}, ImageRect{0, 0, 401, 301});
-    EXPECT_REAL_NEAR(m.View().xMin, -5, 1e-18L);
-    EXPECT_REAL_NEAR(m.View().xMax, 5, 1e-18L);
-    EXPECT_REAL_NEAR(m.PixelSizeX(), 0.025L, 1e-18L);
+    EXPECT_TRUE(NearReal(m.View().xMin, -5, 1e-18L));
+    EXPECT_TRUE(NearReal(m.View().xMax, 5, 1e-18L));
+    EXPECT_TRUE(NearReal(m.PixelSizeX(), 0.025L, 1e-18L));
     // Height follows the width in centre mode: 301 rows at (almost) the same scale.
-    EXPECT_REAL_NEAR(m.View().halfHeight, 5 * 301.0L / 401.0L, 1e-18L);
+    EXPECT_TRUE(NearReal(m.View().halfHeight, 5 * 301.0L / 401.0L, 1e-18L));
     EXPECT_EQ(m.PixelX(-5).pixel, 0);
     EXPECT_EQ(m.PixelX(5).pixel, 400);
 }
 
 TEST(WorldMap, CornersModeDerivesCentreAndAspect) {
     const WorldMap m = *WorldMap::Make(Corners(-1, 1, -10, 10), ImageRect{0, 0, 201, 201});
-    EXPECT_REAL_NEAR(m.View().aspect, 10, 1e-17L);
-    EXPECT_REAL_NEAR(m.View().halfHeight, 10, 1e-17L);
-    EXPECT_REAL_NEAR(m.View().centreX, 0, 1e-17L);
-    EXPECT_REAL_NEAR(m.PixelSizeY() / m.PixelSizeX(), 10, 1e-15L);
+    EXPECT_TRUE(NearReal(m.View().aspect, 10, 1e-17L));
+    EXPECT_TRUE(NearReal(m.View().halfHeight, 10, 1e-17L));
+    EXPECT_TRUE(NearReal(m.View().centreX, 0, 1e-17L));
+    EXPECT_TRUE(NearReal(m.PixelSizeY() / m.PixelSizeX(), 10, 1e-15L));
 }
 
 TEST(WorldMap, PixelAndWorldRoundTrip) {
@@ -55,8 +56,8 @@ TEST(WorldMap, PixelAndWorldRoundTrip) {
     for (const Real x : {-3.7L, -1.0L, 0.0L, 3.14159L, 12.1L}) {
         for (const Real y : {-0.5L, 0.0L, 0.1L, 0.25L}) {
             const WorldPoint back = m.ToWorld(m.PixelXExact(x), m.PixelYExact(y));
-            EXPECT_REAL_NEAR(back.x, x, 1e-15L);
-            EXPECT_REAL_NEAR(back.y, y, 1e-15L);
+            EXPECT_TRUE(NearReal(back.x, x, 1e-15L));
+            EXPECT_TRUE(NearReal(back.y, y, 1e-15L));
         }
     }
     for (int px = 17; px < 17 + 640; px += 53) {
@@ -163,7 +164,7 @@ TEST(WorldMap, ClippingForDrawingStopsOnePixelInsideTheBorder) {
     WorldPoint p{5, 5};
     WorldPoint q{500, 5};
     ASSERT_TRUE(m.ClipForDrawing(p, q));
-    EXPECT_REAL_NEAR(q.x, 9, 1e-15L);
+    EXPECT_TRUE(NearReal(q.x, 9, 1e-15L));
     EXPECT_EQ(m.PixelX(q.x).pixel, 9);
 
     // Both ends inside, bounds included: drawn as it is.

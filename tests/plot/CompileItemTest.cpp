@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "formula/MathTolerance.h"
 #include "plot/CompileItem.h"
+#include "support/RealNear.h"
 
 namespace zv {
 namespace {

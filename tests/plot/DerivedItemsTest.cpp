@@ -44,7 +44,7 @@ TEST(GradientField, RefusedForOtherItemsAndWhenFull) {
     int i = -1, g = -1;
     a.AddDefaultItem(201, -5, 5, i);
     ASSERT_EQ(CompileItem(a.Item(i), ft), err::kOk);
-    EXPECT_EQ(AddGradientField(a, i, ft, g), kNoPuedoDerivar);
+    EXPECT_EQ(AddGradientField(a, i, ft, g), err::kNoPuedoDerivar);
     a.AddDefaultItem(204, -5, 5, i);
     ASSERT_EQ(CompileItem(a.Item(i), ft), err::kOk);
     EXPECT_EQ(AddGradientField(a, i, ft, g), err::kNoHayEspacio);

@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
-#include "formula/MathTolerance.h"
 #include "plot/EquationLabel.h"
 #include "plot/ItemArray.h"
+#include "support/RealNear.h"
 
 namespace zv {
 namespace {

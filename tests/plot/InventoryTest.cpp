@@ -101,11 +101,11 @@ TEST(InventoryActions, EveryActionWaitsForAnOpenEdit) {
     ItemArray a = Window();
     const std::vector<int> sel{0};
     IndexMap map;
-    EXPECT_EQ(InventoryDelete(a, sel, true, map), kSeEstaEditando);
-    EXPECT_EQ(InventoryToggleGraph(a, sel, true), kSeEstaEditando);
-    EXPECT_EQ(InventoryToggleEquation(a, sel, true), kSeEstaEditando);
-    EXPECT_EQ(InventorySwap(a, std::vector<int>{0, 4}, true), kSeEstaEditando);
-    EXPECT_EQ(InventoryRename(a, sel, true, "x"), kSeEstaEditando);
+    EXPECT_EQ(InventoryDelete(a, sel, true, map), err::kSeEstaEditando);
+    EXPECT_EQ(InventoryToggleGraph(a, sel, true), err::kSeEstaEditando);
+    EXPECT_EQ(InventoryToggleEquation(a, sel, true), err::kSeEstaEditando);
+    EXPECT_EQ(InventorySwap(a, std::vector<int>{0, 4}, true), err::kSeEstaEditando);
+    EXPECT_EQ(InventoryRename(a, sel, true, "x"), err::kSeEstaEditando);
     EXPECT_EQ(a.Count(), 6);
     EXPECT_EQ(a.Item(0).visible, 1);
 }

@@ -9,6 +9,7 @@
 
 #include "formula/FormulaTranslator.h"
 #include "plot/ItemArray.h"
+#include "support/Concat.h"
 
 namespace zv {
 namespace {
@@ -29,7 +30,7 @@ ItemArray MakeArray(const std::vector<Plan>& plan) {
         p.derivation = plan[i].derivation;
         p.source = plan[i].source;
         p.SecondSource() = plan[i].source2;
-        a.SetName(index, "n" + std::to_string(i));
+        a.SetName(index, test::Concat("n", std::to_string(i)));
         EquationLabel label;
         label.item = static_cast<int16_t>(index);
         a.Labels().push_back(label);
@@ -148,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemoveItems, ::testing::ValuesIn(kRemoveRows),
 
 TEST(SwapItems, RefusedAgainstAnItemTheLaterOneWasBuiltFrom) {
     ItemArray a = MakeArray({{}, {}, {65, 1}});
-    EXPECT_EQ(a.SwapItems(0, 2), kCannotSwap);
-    EXPECT_EQ(a.SwapItems(2, 1), kCannotSwap);
+    EXPECT_EQ(a.SwapItems(0, 2), err::kCannotSwap);
+    EXPECT_EQ(a.SwapItems(2, 1), err::kCannotSwap);
     EXPECT_EQ(Names(a), (std::vector<std::string>{"n0", "n1", "n2"}));
 }
 

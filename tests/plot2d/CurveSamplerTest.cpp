@@ -274,7 +274,7 @@ TEST(CurveSampler, PeriodicItemRepeats) {
     FormulaTranslator ft;
     const WorldMap map = Map();
     PlotItem p = MakeDefaultItem(201);
-    p.texts[1] = "x";
+    p.texts[1] = std::string("x");  // a one-letter literal assigned here trips GCC 12's -Wrestrict at -O3
     p.PeriodicExplicit() = 1;
     p.PeriodStart() = 0;
     p.PeriodLength() = 2;

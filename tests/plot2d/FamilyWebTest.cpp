@@ -63,11 +63,11 @@ TEST(Web, RangesAndSeed) {
     EXPECT_EQ(DefineWeb(p, f, ft, &control), err::kFueraDeLimites);
     EXPECT_EQ(control, 212);
     f.steps = "30";
-    f.arrowSize = "0";
+    f.arrowSize = std::string("0");  // one-letter literals assigned here trip GCC 12's -Wrestrict at -O3
     EXPECT_EQ(DefineWeb(p, f, ft, &control), err::kFueraDeLimites);
     EXPECT_EQ(control, 213);
     f.arrowSize = "12";
-    f.seed = "(";
+    f.seed = std::string("(");
     EXPECT_NE(DefineWeb(p, f, ft, &control), err::kOk);
     EXPECT_EQ(control, 211);
     EXPECT_EQ(p.WebDefined(), 0);
@@ -84,7 +84,7 @@ TEST(Web, RangesAndSeed) {
 
     f.constantSeed = false;
     f.parameterIndex = 2;
-    f.seed = "(";  // not read for a parameter seed
+    f.seed = std::string("(");  // not read for a parameter seed
     ASSERT_EQ(DefineWeb(p, f, ft), err::kOk);
     EXPECT_EQ(p.WebSeedSource(), 3);
     UndefineWeb(p);

@@ -1,8 +1,8 @@
 // Interpolating polynomials: creation, fitting, editing limits, storage.
 #include <gtest/gtest.h>
 
-#include "formula/MathTolerance.h"
 #include "plot/CompileItem.h"
+#include "support/RealNear.h"
 #include "plot2d/Polynomial.h"
 
 namespace zv {

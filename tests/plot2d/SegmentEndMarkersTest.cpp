@@ -31,7 +31,7 @@ TEST(SegmentEndMarkers, TwoPointsOnTheEndsInTheSegmentsForm) {
     ASSERT_TRUE(second.trees[0]);
 
     // Again: nothing new, the ends taken over.
-    items.Item(s).texts[0] = "7";
+    items.Item(s).texts[0] = std::string("7");  // a one-letter literal assigned here trips GCC 12's -Wrestrict at -O3
     ASSERT_EQ(MakeSegmentEndMarkers(items, s, 4, ft, added), err::kOk);
     EXPECT_TRUE(added.empty());
     EXPECT_EQ(items.Count(), 3);

@@ -103,7 +103,7 @@ TEST_F(PolynomialEditing, WhileEditingOtherEditsAreRefused) {
     script_.AnswerMessageBox(1);
     EXPECT_FALSE(w.EditItem(0));
     ASSERT_EQ(script_.Messages().size(), 1u);
-    EXPECT_EQ(script_.Messages()[0].text, Message(kSeEstaEditando));
+    EXPECT_EQ(script_.Messages()[0].text, Message(err::kSeEstaEditando));
 }
 
 TEST_F(PolynomialEditing, DraggingAPointRefitsAndASharedXKeepsThePreviousFit) {

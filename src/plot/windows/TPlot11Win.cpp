@@ -79,7 +79,7 @@ void TPlot11Win::AfterItemsChanged(bool redrawBase) {
 void TPlot11Win::InventoryAction(int id, const std::vector<int>& selection) {
     if (id == inventory::kClose) return;
     if (Editing() || editingFromInventory_) {
-        ReportError(kSeEstaEditando);
+        ReportError(err::kSeEstaEditando);
         return;
     }
     if (!InventoryButtonEnabled(Items(), selection, IsInventory3D(), id) || !InventoryButtonBuilt(id)) return;

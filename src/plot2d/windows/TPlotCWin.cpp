@@ -82,7 +82,7 @@ void TPlotCWin::NewItemCommand(int id) {
 
 void TPlotCWin::PolynomialCommand() {
     if (Editing()) {
-        ReportError(kSeEstaEditando);
+        ReportError(err::kSeEstaEditando);
         return;
     }
     if (!Items().EquationCommandsEnabled()) {
@@ -165,7 +165,7 @@ void TPlotCWin::TakeWindowDefaults(const EquationOutcome& outcome) {
 
 void TPlotCWin::NewItemDialog(int16_t kind, bool polarForm) {
     if (Editing()) {
-        ReportError(kSeEstaEditando);
+        ReportError(err::kSeEstaEditando);
         return;
     }
     ItemArray& items = Items();
@@ -209,7 +209,7 @@ void TPlotCWin::ItemCreated(int index) {
 bool TPlotCWin::EditItem(int index) {
     if (index < 0 || index >= Items().Count()) return false;
     if (Editing()) {
-        ReportError(kSeEstaEditando);
+        ReportError(err::kSeEstaEditando);
         return false;
     }
     if (Items().Item(index).IsPolynomial()) return StartPolynomialEditing(index);

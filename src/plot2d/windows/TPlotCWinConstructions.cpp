@@ -20,7 +20,7 @@ constexpr auto kPauseSlice = std::chrono::milliseconds(10);
 void TPlotCWin::DefineFamily(int index) {
     if (index < 0 || index >= Items().Count()) return;
     if (Editing()) {
-        ReportError(kSeEstaEditando);
+        ReportError(err::kSeEstaEditando);
         return;
     }
     dialogOpen_ = true;
@@ -39,7 +39,7 @@ void TPlotCWin::DefineFamily(int index) {
 void TPlotCWin::DefineWeb(int index) {
     if (index < 0 || index >= Items().Count()) return;
     if (Editing()) {
-        ReportError(kSeEstaEditando);
+        ReportError(err::kSeEstaEditando);
         return;
     }
     dialogOpen_ = true;

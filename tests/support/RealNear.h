@@ -1,6 +1,8 @@
 #pragma once
-// Comparison of extended values in tests: absolute tolerance near 0,
-// relative beyond 1; a failure prints both values with 20 digits.
+// The tolerance check for extended reals and complex values in tests:
+// absolute near 0, relative beyond 1 (|actual - expected| <= tol * max(1, |expected|)).
+// A failure prints both values with 21 significant digits, enough to tell
+// any two 64-bit-mantissa values apart, and the tolerance that applied.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,8 +15,9 @@ namespace zv::test {
 inline ::testing::AssertionResult NearReal(Real actual, Real expected, Real tol) {
     const Real scale = std::fabs(expected) > 1 ? std::fabs(expected) : 1;
     if (std::fabs(actual - expected) <= tol * scale) return ::testing::AssertionSuccess();
-    char text[160];
-    std::snprintf(text, sizeof text, "actual %.20Lg, expected %.20Lg (tolerance %.3Lg)", actual, expected, tol);
+    char text[192];
+    std::snprintf(text, sizeof text, "actual %.21Lg, expected %.21Lg (difference %.3Lg, allowed %.3Lg)", actual,
+                  expected, std::fabs(actual - expected), tol * scale);
     return ::testing::AssertionFailure() << text;
 }
 
