@@ -7,9 +7,11 @@
 #include "layers/AxesPlan.h"
 #include "layers/AxesSlots.h"
 #include "layers/GridDialog.h"
+#include "layers/SmoothDrawing.h"
 #include "layers/TickLayout.h"
 #include "layers/ViewFit.h"
 #include "layers/windows/AxesPainter.h"
+#include "platform/Settings.h"
 #include "resources/Resources.h"
 
 namespace zv {
@@ -29,7 +31,9 @@ constexpr int kAxisNameLength = 21;      // 20 characters and the zero of the st
 }  // namespace
 
 TVekWing::TVekWing(const LaunchValues& launch, WindowKind kind, platform::Window* parent)
-    : TVekWin(launch, kind, parent) {}
+    : TVekWin(launch, kind, parent) {
+    pictures_.SetAntialias(ReadSmoothDrawing(platform::SettingsDirectory()));
+}
 
 TVekWing::~TVekWing() = default;
 
@@ -118,6 +122,12 @@ void TVekWing::FitWindow() {
 
 // ---- drawing ----
 
+void TVekWing::SetSmooth(bool on) {
+    if (on == pictures_.Antialias()) return;
+    pictures_.SetAntialias(on);
+    InvalidateBase();
+}
+
 void TVekWing::AxesChanged() {
     MarkChanged();
     InvalidateBase();
@@ -164,6 +174,7 @@ void TVekWing::DrawAxesAndGrid(platform::DC& dc) {
 }
 
 void TVekWing::DrawScreenPicture(platform::DC& dc) {
+    dc.SetAntialias(Smooth());
     LayoutBase();
     DrawBase(dc);
     NoticeShownOnScreen();
@@ -279,7 +290,8 @@ bool TVekWing::HandlesCommand(int id) const {
         case kCmdPanRight:
         case kCmdPanDown:
         case kCmdPanUp:
-        case kCmdFillWindow: return true;
+        case kCmdFillWindow:
+        case kCmdSmooth: return true;
         default: return TVekWin::HandlesCommand(id);
     }
 }
@@ -303,6 +315,11 @@ void TVekWing::OnCommand(int id) {
         case kCmdAxisNames: AxisNamesCommand(); break;
         case kCmdLongMinus: LongMinusCommand(); break;
         case kCmdPiSymbol: PiSymbolCommand(); break;
+        case kCmdSmooth:
+            // The user's choice, not the document's: the next window starts with it.
+            SetSmooth(!Smooth());
+            WriteSmoothDrawing(platform::SettingsDirectory(), Smooth());
+            break;
         case kCmdSolidArrows:
             axes_.solidArrows = !axes_.solidArrows;
             AxesChanged();
@@ -323,6 +340,7 @@ void TVekWing::OnCommandEnable(int id, platform::CommandState& state) {
         case kCmdSolidArrows: state.checked = axes_.solidArrows; break;
         case kCmdOpaque: state.checked = axes_.opaqueLabels; break;
         case kCmdLongMinus: state.checked = axes_.longMinus; break;
+        case kCmdSmooth: state.checked = Smooth(); break;
         default: TVekWin::OnCommandEnable(id, state); break;
     }
 }
