@@ -14,4 +14,13 @@ int ReportError(std::ostream& err, ErrorCode code) {
     return 2;
 }
 
+int ReportError(std::ostream& err, ErrorCode code, const std::string& path) {
+    err << "error " << code << ": " << ErrorMessage(code) << ": " << path << "\n";
+    return 2;
+}
+
+int ReportDocumentError(std::ostream& err, ErrorCode code, const std::string& path) {
+    return code == err::kNoSePuedeAbrir ? ReportError(err, code, path) : ReportError(err, code);
+}
+
 }  // namespace zv::cli

@@ -86,11 +86,12 @@ int InfoCommand(const Args& args, std::ostream& out, std::ostream& err) {
     }
     std::vector<uint8_t> bytes;
     if (ReadFileBytes(std::filesystem::u8path(path), kMaxDocumentBytes, bytes) != err::kOk)
-        return ReportError(err, err::kNoSePuedeAbrir);
+        return ReportDocumentError(err, err::kNoSePuedeAbrir, path);
     const int32_t kind = StoredKind(bytes);
     DocumentState doc = MakeDefaultDocument(kind);
     BinaryReader in(bytes);
-    if (const ErrorCode code = ReadDocument(in, kind, doc); code != err::kOk) return ReportError(err, code);
+    if (const ErrorCode code = ReadDocument(in, kind, doc); code != err::kOk)
+        return ReportDocumentError(err, code, path);
 
     out << "kind " << doc.kind << "\n";
     out << "version " << doc.version << "\n";

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "layers/windows/LaunchValues.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
+#include "layers/AxesSettings.h"
 #include "plot/ItemKind.h"
 #include "plot2d/windows/TPlot2Win.h"
 #endif
@@ -22,7 +24,8 @@ namespace zv::cli {
 namespace {
 
 const char* const kPlotUsage =
-    "usage: zentavo-cli plot [--size WxH] [--view XMIN,XMAX,YMIN,YMAX] -o OUT.png FORMULA...\n";
+    "usage: zentavo-cli plot [--size WxH] [--view XMIN,XMAX,YMIN,YMAX] [--scale N] [--aliased] [--numbers]\n"
+    "                        -o OUT.png [--] FORMULA...\n";
 
 int PlotUsage(std::ostream& err, const std::string& why) {
     err << why << "\n" << kPlotUsage;
@@ -72,10 +75,6 @@ bool ReadView(const std::string& s, double (&v)[4]) {
     return std::sscanf(s.c_str(), "%lf,%lf,%lf,%lf%c", &v[0], &v[1], &v[2], &v[3], &extra) == 4;
 }
 
-bool EndsWith(const std::string& s, std::string_view tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 #endif
 
 }  // namespace
@@ -85,34 +84,43 @@ int PlotCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
     (void)args;
     return PlotUsage(err, "plot: this build has no windows to draw with");
 #else
-    int width = 800, height = 600;
+    PictureOptions picture;
+    picture.width = 800;
+    picture.height = 600;
     bool haveView = false;
+    bool numbers = false;
     double view[4] = {0, 0, 0, 0};
-    std::string output;
-    std::vector<std::string> formulas;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--size") {
-            if (!hasValue || !ReadSizeOption(args[++i], width, height)) return PlotUsage(err, "plot: bad --size");
-        } else if (a == "--view") {
-            if (!hasValue || !ReadView(args[++i], view)) return PlotUsage(err, "plot: bad --view");
+    ReadWords words;
+    std::vector<OptionSpec> table(std::begin(kPictureOptionTable), std::end(kPictureOptionTable));
+    table.push_back({"--view", true});
+    table.push_back({"--numbers", false});
+    if (const std::string why = ReadCommandWords(args, table, words); !why.empty()) return PlotUsage(err, "plot: " + why);
+    for (const ReadOption& option : words.options) {
+        std::string why;
+        if (TakePictureOption(option, picture, why)) {
+            if (!why.empty()) return PlotUsage(err, "plot: " + why);
+        } else if (option.name == "--view") {
+            if (!ReadView(option.value, view)) return PlotUsage(err, "plot: bad --view");
             haveView = true;
-        } else if (a == "-o") {
-            if (!hasValue) return PlotUsage(err, "plot: -o needs a file");
-            output = args[++i];
-        } else {
-            formulas.push_back(a);
+        } else if (option.name == "--numbers") {
+            numbers = true;
         }
     }
-    if (output.empty()) return PlotUsage(err, "plot: no output file (-o)");
+    const std::vector<std::string>& formulas = words.operands;
+    if (picture.output.empty()) return PlotUsage(err, "plot: no output file (-o)");
     if (formulas.empty()) return PlotUsage(err, "plot: no formula");
+    const int width = picture.width, height = picture.height;
+    if (width * picture.scale > kLargestPicture || height * picture.scale > kLargestPicture)
+        return PlotUsage(err, "plot: --scale makes the picture too large");
+    // An empty formula is nothing to do, as it is for eval.
+    for (const std::string& formula : formulas)
+        if (formula.find_first_not_of(' ') == std::string::npos) return ReportError(err, err::kNadaQueHacer);
 
     // Headless unless the caller chose a display.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::EnsureApplication();
     LaunchValues launch;
-    launch.title = output;
+    launch.title = picture.output;
     auto* win = new TPlot2Win(launch);
     if (!win->Create()) return PlotUsage(err, "plot: the window could not be made");
     struct Closer {
@@ -121,6 +129,12 @@ int PlotCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
     } closer{win};
     // Drawing formulas must not touch the user's defaults file.
     win->DefaultsFlags().saveFile = false;
+    win->SetSmooth(!picture.aliased);
+    if (numbers) {
+        // As "en eje x" and "en eje y" of the grid dialog.
+        win->AxesRef().labelFlags |= labelflag::kNumbersOnX | labelflag::kNumbersOnY;
+        win->InvalidateBase();
+    }
     const bool sized = SizeClientArea(*win, width, height);
     win->Show();
     if (!sized || win->ClientSize().width != width || win->ClientSize().height != height)
@@ -137,15 +151,7 @@ int PlotCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
     }
     win->Invalidate();
     win->UpdateWindow();
-    // The picture is drawn first, so the recording sees the view the paint settled.
-    const platform::Image& picture = win->ClientImage();
-    const bool saved = EndsWith(output, ".svg") ? win->RecordPicture().SaveSvg(output, output)
-                                                : picture.Save(output, platform::ImageFormat::Png);
-    if (!saved) {
-        err << "plot: cannot write " << output << "\n";
-        return 1;
-    }
-    return 0;
+    return WritePicture(*win, picture, err);
 #endif
 }
 

@@ -24,7 +24,8 @@ namespace zv::cli {
 
 namespace {
 
-const char* const kRenderUsage = "usage: zentavo-cli render DOCUMENT -o OUT.png [--size WxH]\n";
+const char* const kRenderUsage =
+    "usage: zentavo-cli render [--size WxH] [--scale N] [--aliased] -o OUT.png [--] DOCUMENT\n";
 
 int RenderUsage(std::ostream& err, const std::string& why) {
     err << why << "\n" << kRenderUsage;
@@ -64,25 +65,18 @@ ErrorCode CheckDocument(const std::string& path, WindowPlacement& placement) {
 }  // namespace
 
 int RenderCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
-    int width = 0, height = 0;
-    bool sized = false;
-    std::string output;
-    std::string document;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--size") {
-            if (!hasValue || !ReadSizeOption(args[++i], width, height)) return RenderUsage(err, "render: bad --size");
-            sized = true;
-        } else if (a == "-o") {
-            if (!hasValue) return RenderUsage(err, "render: -o needs a file");
-            output = args[++i];
-        } else if (document.empty()) {
-            document = a;
-        } else {
-            return RenderUsage(err, "render: one document at a time");
-        }
+    PictureOptions picture;
+    ReadWords words;
+    if (const std::string why = ReadCommandWords(args, kPictureOptionTable, words); !why.empty())
+        return RenderUsage(err, "render: " + why);
+    for (const ReadOption& option : words.options) {
+        std::string why;
+        TakePictureOption(option, picture, why);
+        if (!why.empty()) return RenderUsage(err, "render: " + why);
     }
+    if (words.operands.size() > 1) return RenderUsage(err, "render: one document at a time");
+    const std::string document = words.operands.empty() ? std::string() : words.operands.front();
+    const std::string& output = picture.output;
     if (document.empty()) return RenderUsage(err, "render: no document");
     if (output.empty()) return RenderUsage(err, "render: no output file (-o)");
     const std::string ext = LowerExtension(document);
@@ -92,7 +86,8 @@ int RenderCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
     }
     if (ext == "zv3") return ReportError(err, err::kVersiones);
     WindowPlacement placement;
-    if (const ErrorCode code = CheckDocument(document, placement); code != err::kOk) return ReportError(err, code);
+    if (const ErrorCode code = CheckDocument(document, placement); code != err::kOk)
+        return ReportDocumentError(err, code, document);
 
 #ifndef ZV_CLI_PLOT
     return RenderUsage(err, "render: this build has no windows to draw with");
@@ -109,26 +104,27 @@ int RenderCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
     } closer{win};
     // Drawing a document must not touch the user's defaults file.
     win->DefaultsFlags().saveFile = false;
-    if (const ErrorCode code = win->OpenDocumentPath(document); code != err::kOk) return ReportError(err, code);
+    win->SetSmooth(!picture.aliased);
+    if (const ErrorCode code = win->OpenDocumentPath(document); code != err::kOk)
+        return ReportDocumentError(err, code, document);
     // Shown first: the menu bar takes its share of the window only then.
     win->Show();
     // The window's outer size as stored; the client area is what it leaves.
     const bool usable = placement.width >= kSmallestWindowWidth && placement.height >= kSmallestWindowHeight &&
                         placement.width <= kLargestPicture && placement.height <= kLargestPicture;
-    if (sized) {
-        if (!SizeClientArea(*win, width, height)) return RenderUsage(err, "render: the window could not take that size");
+    if (picture.sized) {
+        if (!SizeClientArea(*win, picture.width, picture.height)) return RenderUsage(err, "render: the window could not take that size");
     } else if (usable) {
         win->MoveWindow(0, 0, placement.width, placement.height);
     } else if (!SizeClientArea(*win, kFallbackWidth, kFallbackHeight)) {
         return RenderUsage(err, "render: the window could not take its size");
     }
+    const platform::Size client = win->ClientSize();
+    if (client.width * picture.scale > kLargestPicture || client.height * picture.scale > kLargestPicture)
+        return RenderUsage(err, "render: --scale makes the picture too large");
     win->Invalidate();
     win->UpdateWindow();
-    if (!win->ClientImage().Save(output, platform::ImageFormat::Png)) {
-        err << "render: cannot write " << output << "\n";
-        return 1;
-    }
-    return 0;
+    return WritePicture(*win, picture, err);
 #endif
 }
 

@@ -62,6 +62,12 @@ struct DC::Impl {
     RasterOp rop = RasterOp::Copy;
     std::optional<QRect> clip;
     Point current;
+    bool antialias = false;
+    int scale = 1;  // image pixels per drawing unit
+
+    // Antialiasing applies to copy drawing on images only: raster operations
+    // must stay exact, and vector devices keep their own rendering.
+    bool Smooth() const { return antialias && rop == RasterOp::Copy && !device && !rec; }
 
     QImage& Q() { return target->impl().image; }
 
@@ -71,7 +77,8 @@ struct DC::Impl {
         if (penWidth <= 1) {
             // A thin pen covers whole pixels and leaves out a line's last pixel.
             pen.setWidth(1);
-            pen.setCosmetic(true);
+            // A scaled context draws the thin pen as wide as a unit.
+            pen.setCosmetic(scale == 1);
             pen.setCapStyle(Qt::FlatCap);
             QList<qreal> dashes = DashesOf(penStyle);
             if (!dashes.isEmpty()) pen.setDashPattern(dashes);
@@ -101,19 +108,28 @@ struct DC::Impl {
         QImage& image = Q();
         if (image.isNull()) return;
         QPainter p(&image);
+        if (scale != 1) p.scale(scale, scale);
         f(p);
     }
 
+    // `smoothable` is false for shapes that gain nothing from antialiasing
+    // (upright rectangles) and would only get soft edges.
     template <class F>
-    void Paint(F&& draw, bool usePen = true, bool useBrush = false) {
-        WithPainter([&](QPainter& p) { PaintWith(p, draw, usePen, useBrush); });
+    void Paint(F&& draw, bool usePen = true, bool useBrush = false, bool smoothable = true) {
+        WithPainter([&](QPainter& p) { PaintWith(p, draw, usePen, useBrush, smoothable); });
     }
 
     template <class F>
-    void PaintWith(QPainter& p, F& draw, bool usePen, bool useBrush) {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setCompositionMode(ModeOf(rop));
+    void PaintWith(QPainter& p, F& draw, bool usePen, bool useBrush, bool smoothable) {
+        const bool smooth = smoothable && Smooth();
+        p.setRenderHint(QPainter::Antialiasing, smooth);
+        p.setCompositionMode(smooth ? QPainter::CompositionMode_SourceOver : ModeOf(rop));
         if (clip) p.setClipRect(*clip);
+        // A pen's whole-pixel coordinates name pixel centres, as in aliased
+        // drawing at one image pixel per unit: a smooth or scaled stroke runs
+        // through the same pixels. Fills keep their edges on pixel borders.
+        const bool stroked = usePen && penStyle != PenStyle::Null;
+        if (stroked && (smooth || scale != 1)) p.translate(0.5, 0.5);
         p.setPen(usePen ? MakePen() : QPen(Qt::NoPen));
         p.setBrush(useBrush ? MakeBrush() : QBrush(Qt::NoBrush));
         draw(p);
@@ -135,7 +151,7 @@ struct DC::Impl {
         const QImage& from = source.impl().image;
         const QImage& to = Q();
         if (&from == &to || to.isNull() || from.size() != to.size() || from.format() != to.format()) return false;
-        if (w != to.width() || h != to.height()) return false;
+        if (scale != 1 || w != to.width() || h != to.height()) return false;
         return !clip || clip->contains(QRect(0, 0, w, h));
     }
 
@@ -166,11 +182,11 @@ bool DC::IsRecording() const { return impl_->rec != nullptr; }
 
 int DC::Width() const {
     if (impl_->rec) return impl_->rec->width;
-    return impl_->device ? impl_->deviceSize.width() : impl_->target->Width();
+    return impl_->device ? impl_->deviceSize.width() : impl_->target->Width() / impl_->scale;
 }
 int DC::Height() const {
     if (impl_->rec) return impl_->rec->height;
-    return impl_->device ? impl_->deviceSize.height() : impl_->target->Height();
+    return impl_->device ? impl_->deviceSize.height() : impl_->target->Height() / impl_->scale;
 }
 
 namespace qt {
@@ -234,6 +250,11 @@ void DC::ClearClip() {
     impl_->clip.reset();
 }
 
+void DC::SetAntialias(bool on) { impl_->antialias = on; }
+bool DC::Antialias() const { return impl_->antialias; }
+void DC::SetScale(int factor) { impl_->scale = factor > 1 ? factor : 1; }
+int DC::Scale() const { return impl_->scale; }
+
 void DC::MoveTo(int x, int y) {
     impl_->Record(OpKind::MoveTo, {x, y});
     impl_->current = {x, y};
@@ -282,10 +303,11 @@ void DC::Rectangle(int left, int top, int right, int bottom) {
     if (r.width() < 0 || r.height() < 0) return;
     if (impl_->penStyle == PenStyle::Null) {
         // Without a pen the fill is one pixel smaller, as the drawing code expects.
-        impl_->Paint([&](QPainter& p) { p.drawRect(QRect(left, top, r.width(), r.height())); }, false, true);
+        impl_->Paint([&](QPainter& p) { p.drawRect(QRect(left, top, r.width(), r.height())); }, false, true,
+                     false);
         return;
     }
-    impl_->Paint([&](QPainter& p) { p.drawRect(r); }, true, true);
+    impl_->Paint([&](QPainter& p) { p.drawRect(r); }, true, true, false);
 }
 
 void DC::FillRect(const Rect& rect, ColorRef color) {
@@ -319,14 +341,14 @@ void DC::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, i
 void DC::SetPixel(int x, int y, ColorRef color) {
     if (impl_->Record(OpKind::SetPixel, {x, y, static_cast<int32_t>(color)})) return;
     if (!impl_->InClip(x, y)) return;
-    if (impl_->device) {
+    if (impl_->device || impl_->scale != 1) {
         impl_->WithPainter([&](QPainter& p) { p.fillRect(QRect(x, y, 1, 1), qt::ToQColor(color)); });
         return;
     }
     impl_->target->SetPixel(x, y, color);
 }
 
-ColorRef DC::GetPixel(int x, int y) const { return impl_->target->Pixel(x, y); }
+ColorRef DC::GetPixel(int x, int y) const { return impl_->target->Pixel(x * impl_->scale, y * impl_->scale); }
 
 void DC::TextOut(int x, int y, const std::string& text) {
     if (impl_->Record(OpKind::TextOut, {x, y}, text)) return;
@@ -353,7 +375,13 @@ void DC::TextOut(int x, int y, const std::string& text) {
     if (impl_->bkMode == BkMode::Opaque) {
         p.fillRect(QRect(dx, baseline - fm.ascent(), width, fm.height()), qt::ToQColor(impl_->bkColor));
     }
-    p.setFont(impl_->qfont);
+    if (impl_->Smooth()) {
+        QFont smoothFont = impl_->qfont;
+        smoothFont.setStyleStrategy(QFont::PreferAntialias);
+        p.setFont(smoothFont);
+    } else {
+        p.setFont(impl_->qfont);
+    }
     p.setPen(qt::ToQColor(impl_->textColor));
     p.drawText(dx, baseline, s);
     });

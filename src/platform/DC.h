@@ -6,8 +6,15 @@
 //
 // Drawing follows the screen conventions the program's drawing code expects:
 // a line leaves out its last pixel, Rectangle and Ellipse take the right and
-// bottom edges as just outside, thin pens hit whole pixels (no antialiasing),
-// and XOR / NOT-XOR drawing done twice restores the picture exactly.
+// bottom edges as just outside, thin pens hit whole pixels, and XOR / NOT-XOR
+// drawing done twice restores the picture exactly.
+//
+// A context may draw antialiased (off unless asked): lines, polygons,
+// ellipses, arcs and texts drawn with the copy operation then get
+// partial-coverage pixels around the same whole-pixel path, so a horizontal
+// or vertical thin line stays one crisp pixel wide. Everything drawn with
+// another raster operation stays aliased, so drawing it twice still restores
+// the picture bit for bit.
 #include <memory>
 #include <span>
 #include <string>
@@ -77,6 +84,14 @@ public:
     RasterOp Rop() const;
     void SetClipRect(const Rect& rect);
     void ClearClip();
+    void SetAntialias(bool on);
+    bool Antialias() const;
+    // Draws every coordinate and size `factor` times larger on the target
+    // image (a thin pen becomes `factor` pixels wide, fonts grow with it),
+    // so the same drawing code makes a picture of factor x the pixels.
+    // Width() and Height() then give the target's size divided by factor.
+    void SetScale(int factor);
+    int Scale() const;
 
     // ---- lines and shapes ----
     void MoveTo(int x, int y);

@@ -152,11 +152,15 @@ TEST_F(DocumentCommands, UnreadableDocumentsGiveTheirErrorAndExitTwo) {
         fs::path path;
         std::string error;
     };
+    // Error 11 names the file it could not open.
+    const std::string cannotOpen = "error 11: no se puede abrir el archivo: ";
+    const fs::path missing = dir_ / "falta.zv2";
+    const fs::path damaged = Damaged("roto.zv2");
     const Case cases[] = {
-        {"missing", dir_ / "falta.zv2", "error 11: no se puede abrir el archivo\n"},
-        {"truncated", Damaged("roto.zv2"), "error 11: no se puede abrir el archivo\n"},
+        {"missing", missing, cannotOpen + missing.string() + "\n"},
+        {"truncated", damaged, cannotOpen + damaged.string() + "\n"},
         {"newer", future, "error 8: versiones incompatibles!\n"},
-        {"directory", dir_, "error 11: no se puede abrir el archivo\n"},
+        {"directory", dir_, cannotOpen + dir_.string() + "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,7 +225,8 @@ platform::Size ClientOf(int width, int height) {
 
 TEST_F(DocumentCommands, RenderDrawsTheDocumentAtItsStoredSize) {
     const fs::path png = dir_ / "seno.png";
-    const CliResult r = RunCli({"render", Save(Sine(), "seno.zv2").string(), "-o", png.string()});
+    // Aliased: the curve's own colour shows on its pixels.
+    const CliResult r = RunCli({"render", "--aliased", Save(Sine(), "seno.zv2").string(), "-o", png.string()});
     ASSERT_EQ(r.rc, 0) << r.err;
     platform::Image img;
     ASSERT_TRUE(img.Load(png.string()));

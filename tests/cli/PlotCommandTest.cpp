@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ bool ColourNear(const zv::platform::Image& img, int cx, int cy, zv::platform::Co
 
 TEST(PlotCommand, DrawsTheSineIntoAPng) {
     const fs::path out = TempPng("zv-plot-sine.png");
-    ASSERT_EQ(RunCli({"plot", "--size", "400x300", "--view", "-4,4,-3,3", "-o", out.string(), "sin(x)"}), 0);
+    ASSERT_EQ(RunCli({"plot", "--aliased", "--size", "400x300", "--view", "-4,4,-3,3", "-o", out.string(), "sin(x)"}), 0);
     zv::platform::Image img;
     ASSERT_TRUE(img.Load(out.string()));
     ASSERT_EQ(img.Width(), 400);
@@ -66,7 +67,7 @@ TEST(PlotCommand, DrawsTheSineIntoAPng) {
 
 TEST(PlotCommand, PolarAndParametricFormulasAreRecognised) {
     const fs::path out = TempPng("zv-plot-kinds.png");
-    ASSERT_EQ(RunCli({"plot", "--view", "-4,4,-3,3", "-o", out.string(), "r=2", "x=cos(t);y=sin(t)"}), 0);
+    ASSERT_EQ(RunCli({"plot", "--aliased", "--view", "-4,4,-3,3", "-o", out.string(), "r=2", "x=cos(t);y=sin(t)"}), 0);
     zv::platform::Image img;
     ASSERT_TRUE(img.Load(out.string()));
     EXPECT_EQ(img.Width(), 800);
@@ -103,6 +104,116 @@ TEST(PlotCommand, ABadFormulaWritesNothing) {
     EXPECT_EQ(err.rfind("error ", 0), 0u);
     EXPECT_FALSE(fs::exists(out));
     EXPECT_EQ(RunCli({"plot", "sin(x)"}), 2);
+}
+
+TEST(PlotCommand, OptionsAreCheckedAndFormulasMayStartWithAMinus) {
+    const fs::path out = TempPng("zv-plot-options.png");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int rc;
+        const char* errStart;  // what stderr begins with
+        bool written;
+    };
+    const Case cases[] = {
+        {"an unknown option is refused", {"plot", "--scales", "2", "-o", out.string(), "sin(x)"}, 2,
+         "plot: unknown option --scales\nusage:", false},
+        {"an option without its value", {"plot", "-o", out.string(), "sin(x)", "--scale"}, 2,
+         "plot: --scale needs a value", false},
+        {"a scale out of range", {"plot", "--scale", "9", "-o", out.string(), "sin(x)"}, 2, "plot: bad --scale", false},
+        {"a formula with a leading minus", {"plot", "--aliased", "-o", out.string(), "-x^2/4"}, 0, "", true},
+        {"after -- every word is a formula", {"plot", "-o", out.string(), "--", "-x"}, 0, "", true},
+        {"-- also ends -o", {"plot", "--", "-o", out.string(), "sin(x)"}, 2, "plot: no output file", false},
+        {"an empty formula is nothing to do", {"plot", "-o", out.string(), ""}, 2, "error 9: nada que hacer\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(out);
+        std::string err;
+        EXPECT_EQ(RunCli(c.args, &err), c.rc);
+        EXPECT_EQ(err.rfind(c.errStart, 0), 0u) << err;
+        EXPECT_EQ(fs::exists(out), c.written);
+    }
+    fs::remove(out);
+}
+
+TEST(PlotCommand, AFileThatCannotBeWrittenIsErrorTwelveWithItsPath) {
+    const fs::path out = fs::temp_directory_path() / "zv-no-such-dir" / "x.png";
+    std::string err;
+    EXPECT_EQ(RunCli({"plot", "-o", out.string(), "sin(x)"}, &err), 2);
+    EXPECT_EQ(err, "error 12: no se puede guardar el archivo: " + out.string() + "\n");
+}
+
+// The number of different colours of a picture.
+std::size_t ColourCount(const zv::platform::Image& img) {
+    std::set<zv::platform::ColorRef> colours;
+    for (int y = 0; y < img.Height(); ++y)
+        for (int x = 0; x < img.Width(); ++x) colours.insert(img.Pixel(x, y));
+    return colours.size();
+}
+
+TEST(PlotCommand, ThePictureIsSmoothUnlessAliasedIsAsked) {
+    const fs::path smoothPng = TempPng("zv-plot-smooth.png");
+    const fs::path aliasedPng = TempPng("zv-plot-aliased.png");
+    ASSERT_EQ(RunCli({"plot", "--size", "300x200", "-o", smoothPng.string(), "sin(x)", "x^2/4-1"}), 0);
+    ASSERT_EQ(RunCli({"plot", "--aliased", "--size", "300x200", "-o", aliasedPng.string(), "sin(x)", "x^2/4-1"}), 0);
+    zv::platform::Image smooth, aliased;
+    ASSERT_TRUE(smooth.Load(smoothPng.string()));
+    ASSERT_TRUE(aliased.Load(aliasedPng.string()));
+    EXPECT_GT(ColourCount(smooth), ColourCount(aliased) + 3) << "partial-coverage pixels survive in the PNG";
+    fs::remove(smoothPng);
+    fs::remove(aliasedPng);
+}
+
+TEST(PlotCommand, ScaleTwoGivesTwiceThePixelsOfTheSamePicture) {
+    const fs::path one = TempPng("zv-plot-scale1.png");
+    const fs::path two = TempPng("zv-plot-scale2.png");
+    const std::vector<std::string> common = {"--aliased", "--size", "400x300", "--view", "-4,4,-3,3", "sin(x)"};
+    std::vector<std::string> a = {"plot", "-o", one.string()};
+    std::vector<std::string> b = {"plot", "--scale", "2", "-o", two.string()};
+    a.insert(a.end(), common.begin(), common.end());
+    b.insert(b.end(), common.begin(), common.end());
+    ASSERT_EQ(RunCli(a), 0);
+    ASSERT_EQ(RunCli(b), 0);
+    zv::platform::Image small, large;
+    ASSERT_TRUE(small.Load(one.string()));
+    ASSERT_TRUE(large.Load(two.string()));
+    ASSERT_EQ(large.Width(), 800);
+    ASSERT_EQ(large.Height(), 600);
+    for (double x : {-3.5, -2.0, -0.7, 0.4, 1.6, 3.2}) {
+        SCOPED_TRACE(x);
+        const int px = static_cast<int>(std::lround(200 + 50 * x));
+        const int py = static_cast<int>(std::lround(150 - 50 * std::sin(x)));
+        EXPECT_TRUE(ColourNear(small, px, py, FirstItemColour(), 2));
+        EXPECT_TRUE(ColourNear(large, 2 * px, 2 * py, FirstItemColour(), 4));
+    }
+    // The x axis: one pixel row at 1x, two at 2x, where the small picture has it.
+    int axisRow = -1;
+    for (int y = 0; y < 300 && axisRow < 0; ++y)
+        if (small.Pixel(20, y) != small.Pixel(20, 0)) axisRow = y;
+    ASSERT_GE(axisRow, 0);
+    EXPECT_EQ(large.Pixel(40, 2 * axisRow), small.Pixel(20, axisRow));
+    EXPECT_EQ(large.Pixel(40, 2 * axisRow + 1), small.Pixel(20, axisRow));
+    EXPECT_EQ(large.Pixel(40, 2 * axisRow - 1), small.Pixel(20, 0));
+    EXPECT_EQ(large.Pixel(40, 2 * axisRow + 2), small.Pixel(20, 0));
+    fs::remove(one);
+    fs::remove(two);
+}
+
+TEST(PlotCommand, NumbersPutTheAxisNumbersOn) {
+    const fs::path plain = TempPng("zv-plot-plain.png");
+    const fs::path numbered = TempPng("zv-plot-numbers.png");
+    ASSERT_EQ(RunCli({"plot", "--aliased", "--size", "300x200", "-o", plain.string(), "sin(x)"}), 0);
+    ASSERT_EQ(RunCli({"plot", "--aliased", "--numbers", "--size", "300x200", "-o", numbered.string(), "sin(x)"}), 0);
+    zv::platform::Image a, b;
+    ASSERT_TRUE(a.Load(plain.string()));
+    ASSERT_TRUE(b.Load(numbered.string()));
+    int different = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) different += a.Pixel(x, y) != b.Pixel(x, y) ? 1 : 0;
+    EXPECT_GT(different, 50) << "numbers drawn along the axes";
+    fs::remove(plain);
+    fs::remove(numbered);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <set>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -34,6 +36,7 @@ struct RopCase {
     RasterOp op;
     PenStyle style;
     int width;
+    bool smooth = false;  // the context draws antialiased
 };
 
 class RopTwiceRestores : public ::testing::TestWithParam<RopCase> {
@@ -48,6 +51,7 @@ TEST_P(RopTwiceRestores, LinesPolylinesAndShapes) {
     const std::array<Point, 4> path = {{{2, 2}, {50, 10}, {20, 35}, {55, 38}}};
     for (int pass = 0; pass < 2; ++pass) {
         DC dc(image);
+        dc.SetAntialias(c.smooth);
         dc.SetRop(c.op);
         dc.SetPen(c.style, c.width, kRed);
         dc.SetBrush(BrushStyle::Hollow);
@@ -70,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RopCase{"XorDotted", RasterOp::Xor, PenStyle::Dot, 1},
                       RopCase{"NotXorDashDot", RasterOp::NotXor, PenStyle::DashDot, 1},
                       RopCase{"XorWide", RasterOp::Xor, PenStyle::Solid, 3},
-                      RopCase{"InvertThin", RasterOp::Invert, PenStyle::Solid, 1}),
+                      RopCase{"InvertThin", RasterOp::Invert, PenStyle::Solid, 1},
+                      RopCase{"XorThinInSmoothContext", RasterOp::Xor, PenStyle::Solid, 1, true},
+                      RopCase{"NotXorWideInSmoothContext", RasterOp::NotXor, PenStyle::Solid, 3, true},
+                      RopCase{"NotXorDottedInSmoothContext", RasterOp::NotXor, PenStyle::Dot, 1, true}),
     [](const ::testing::TestParamInfo<RopCase>& info) { return std::string(info.param.name); });
 
 TEST(Dc, XorOfPenOnKnownPixelGivesTheBitwiseXor) {
@@ -106,6 +113,82 @@ TEST(Dc, ThinLineCoversItsPixelsInThePenColourAndLeavesOutTheLast) {
     dc.LineTo(8, 18);
     for (int k = 0; k < 8; ++k) EXPECT_EQ(image.Pixel(k, 10 + k), kBlue) << "k=" << k;
     EXPECT_EQ(dc.CurrentPosition(), (Point{8, 18}));
+}
+
+// The number of different colours in the picture.
+std::size_t ColourCount(const Image& image) {
+    std::set<ColorRef> colours;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) colours.insert(image.Pixel(x, y));
+    return colours.size();
+}
+
+TEST(Dc, SmoothUprightLinesStayOneCrispPixelWide) {
+    test::App();
+    Image image(20, 20, kWhite);
+    DC dc(image);
+    dc.SetAntialias(true);
+    dc.SetPen(PenStyle::Solid, 1, kRed);
+    dc.MoveTo(2, 4);
+    dc.LineTo(12, 4);
+    dc.MoveTo(15, 2);
+    dc.LineTo(15, 18);
+    // Only the ends may be soft; the pixels beside the lines stay untouched.
+    for (int x = 3; x < 12; ++x) EXPECT_EQ(image.Pixel(x, 4), kRed) << "x=" << x;
+    for (int y = 3; y < 18; ++y) EXPECT_EQ(image.Pixel(15, y), kRed) << "y=" << y;
+    for (int x = 0; x < 14; ++x) {  // left of the upright line
+        EXPECT_EQ(image.Pixel(x, 3), kWhite) << "x=" << x;
+        EXPECT_EQ(image.Pixel(x, 5), kWhite) << "x=" << x;
+    }
+    for (int y = 6; y < 20; ++y) {  // below the level line
+        EXPECT_EQ(image.Pixel(14, y), kWhite) << "y=" << y;
+        EXPECT_EQ(image.Pixel(16, y), kWhite) << "y=" << y;
+    }
+}
+
+TEST(Dc, SmoothSlantedLineRunsWhereTheAliasedOneRunsWithPartialPixels) {
+    test::App();
+    Image aliased(40, 30, kWhite);
+    Image smooth(40, 30, kWhite);
+    for (Image* image : {&aliased, &smooth}) {
+        DC dc(*image);
+        dc.SetAntialias(image == &smooth);
+        dc.SetPen(PenStyle::Solid, 1, kBlue);
+        dc.MoveTo(2, 5);
+        dc.LineTo(37, 19);
+    }
+    EXPECT_EQ(ColourCount(aliased), 2u);
+    EXPECT_GT(ColourCount(smooth), 4u) << "partial-coverage pixels";
+    // In every column the strongest pixel of the smooth line lies within one
+    // row of the aliased line's pixel.
+    for (int x = 3; x < 36; ++x) {
+        int aliasedRow = -1, smoothRow = -1, least = 256;
+        for (int y = 0; y < 30; ++y) {
+            if (aliased.Pixel(x, y) == kBlue) aliasedRow = y;
+            const int red = static_cast<int>(smooth.Pixel(x, y) & 0xFF);  // blue on white: red falls with coverage
+            if (red < least) least = red, smoothRow = y;
+        }
+        ASSERT_GE(aliasedRow, 0) << "x=" << x;
+        EXPECT_LE(std::abs(smoothRow - aliasedRow), 1) << "x=" << x;
+    }
+}
+
+TEST(Dc, SmoothTextHasPartialPixelsAndAliasedTextHasNone) {
+    test::App();
+    for (bool smooth : {false, true}) {
+        SCOPED_TRACE(smooth);
+        Image image(120, 40, kWhite);
+        DC dc(image);
+        dc.SetAntialias(smooth);
+        LogFont font;
+        font.height = -20;
+        dc.SetFont(font);
+        dc.SetTextColor(Rgb(0, 0, 0));
+        dc.SetBkMode(BkMode::Transparent);
+        dc.TextOut(4, 4, "Sag8");
+        if (smooth) EXPECT_GT(ColourCount(image), 4u);
+        else EXPECT_EQ(ColourCount(image), 2u);
+    }
 }
 
 TEST(Dc, DottedPenLeavesGaps) {

@@ -1,13 +1,17 @@
 #pragma once
 // A window test's own world: the application, a settings directory of its
 // own in a temporary place (removed afterwards) and a 1024 x 768 screen.
+// Windows draw aliased there, so that tests can check exact pixels; a test
+// of smooth drawing turns it on with UseSmoothDrawing().
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "layers/SmoothDrawing.h"
 #include "platform/Application.h"
+#include "platform/Settings.h"
 #include "platform/TestScript.h"
 
 namespace zv::testsupport {
@@ -24,8 +28,11 @@ protected:
         std::filesystem::remove_all(home_);
         std::filesystem::create_directories(home_);
         ::setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
+        UseSmoothDrawing(false);
         script_.SetScreenSize(1024, 768);
     }
+    // The choice the next window starts with.
+    static void UseSmoothDrawing(bool on) { WriteSmoothDrawing(platform::SettingsDirectory(), on); }
     void TearDown() override { std::filesystem::remove_all(home_); }
 
     std::filesystem::path home_;

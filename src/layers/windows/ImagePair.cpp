@@ -16,6 +16,7 @@ void ImagePair::Paint(platform::DC& dc, int width, int height, const Drawer& dra
         // would copy them first.
         composite_ = platform::Image();
         platform::DC baseDc(base_);
+        baseDc.SetAntialias(antialias_);
         if (drawBase) drawBase(baseDc);
         baseValid_ = true;
         compositeValid_ = false;
@@ -24,6 +25,7 @@ void ImagePair::Paint(platform::DC& dc, int width, int height, const Drawer& dra
         // Shared until an overlay draws: without overlays nothing is copied.
         composite_ = base_;
         platform::DC overlayDc(composite_);
+        overlayDc.SetAntialias(antialias_);
         if (drawOverlays) drawOverlays(overlayDc);
         compositeValid_ = true;
     }
@@ -35,6 +37,7 @@ bool ImagePair::DrawIntoBase(const Drawer& draw) {
     composite_ = platform::Image();  // rebuilt at the next paint; sharing it would copy the base
     {
         platform::DC baseDc(base_);
+        baseDc.SetAntialias(antialias_);
         draw(baseDc);
     }
     compositeValid_ = false;

@@ -20,6 +20,11 @@ public:
     // The overlays only; the base picture is reused.
     void InvalidateOverlays() { compositeValid_ = false; }
 
+    // Both pictures are drawn antialiased while this is on (the next full
+    // redraw shows a change).
+    void SetAntialias(bool on) { antialias_ = on; }
+    bool Antialias() const { return antialias_; }
+
     bool BaseValid() const { return baseValid_; }
     bool CompositeValid() const { return compositeValid_; }
     const platform::Image& Base() const { return base_; }
@@ -41,6 +46,7 @@ private:
     platform::Image composite_;
     bool baseValid_ = false;
     bool compositeValid_ = false;
+    bool antialias_ = false;
 };
 
 }  // namespace zv

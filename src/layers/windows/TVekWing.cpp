@@ -7,10 +7,12 @@
 #include "layers/AxesPlan.h"
 #include "layers/AxesSlots.h"
 #include "layers/GridDialog.h"
+#include "layers/SmoothDrawing.h"
 #include "layers/TickLayout.h"
 #include "layers/ViewFit.h"
 #include "layers/windows/AxesPainter.h"
 #include "platform/CommandTable.h"
+#include "platform/Settings.h"
 #include "resources/Resources.h"
 
 namespace zv {
@@ -30,7 +32,9 @@ constexpr int kAxisNameLength = 21;      // 20 characters and the zero of the st
 }  // namespace
 
 TVekWing::TVekWing(const LaunchValues& launch, WindowKind kind, platform::Window* parent)
-    : TVekWin(launch, kind, parent) {}
+    : TVekWin(launch, kind, parent) {
+    pictures_.SetAntialias(ReadSmoothDrawing(platform::SettingsDirectory()));
+}
 
 TVekWing::~TVekWing() = default;
 
@@ -119,6 +123,12 @@ void TVekWing::FitWindow() {
 
 // ---- drawing ----
 
+void TVekWing::SetSmooth(bool on) {
+    if (on == pictures_.Antialias()) return;
+    pictures_.SetAntialias(on);
+    InvalidateBase();
+}
+
 void TVekWing::AxesChanged() {
     MarkChanged();
     InvalidateBase();
@@ -165,6 +175,7 @@ void TVekWing::DrawAxesAndGrid(platform::DC& dc) {
 }
 
 void TVekWing::DrawScreenPicture(platform::DC& dc) {
+    dc.SetAntialias(Smooth());
     LayoutBase();
     DrawBase(dc);
     NoticeShownOnScreen();
@@ -294,6 +305,13 @@ const platform::CommandTable& TVekWing::ClassCommands() {
              w.AxesChanged();
          },
          nullptr, [](const W& w, int) { return w.axes_.opaqueLabels; }},
+        // The user's choice, not the document's: the next window starts with it.
+        {kCmdSmooth,
+         [](W& w, int) {
+             w.SetSmooth(!w.Smooth());
+             WriteSmoothDrawing(platform::SettingsDirectory(), w.Smooth());
+         },
+         nullptr, [](const W& w, int) { return w.Smooth(); }},
     });
     return table;
 }

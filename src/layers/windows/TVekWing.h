@@ -37,6 +37,7 @@ public:
     static constexpr int kCmdPanDown = 324;
     static constexpr int kCmdPanUp = 325;
     static constexpr int kCmdFillWindow = 765;
+    static constexpr int kCmdSmooth = 1200;
 
     const platform::CommandTable& Commands() const override { return ClassCommands(); }
     static const platform::CommandTable& ClassCommands();
@@ -74,6 +75,11 @@ public:
     // The view a document stored: earlier views are forgotten, and one that
     // cannot be shown gives the view of a new window.
     void RestoreView(const ViewRect& stored, Real zoomFactor);
+
+    // Antialiased drawing of the window's pictures; a change redraws them.
+    // The window starts with the user's stored choice.
+    bool Smooth() const { return pictures_.Antialias(); }
+    void SetSmooth(bool on);
 
     // Everything is drawn again at the next paint / only the overlays are.
     void InvalidateBase();

@@ -154,6 +154,20 @@ platform::Picture TPlotWin::RecordPicture() {
     return picture;
 }
 
+platform::Image TPlotWin::DrawPicture(int scale) {
+    const platform::Size s = ClientSize();
+    platform::Image image(std::max(1, s.width) * scale, std::max(1, s.height) * scale);
+    const bool polling = keyPolling_;
+    keyPolling_ = false;
+    {
+        platform::DC dc(image);
+        dc.SetScale(scale);
+        DrawScreenPicture(dc);
+    }
+    keyPolling_ = polling;
+    return image;
+}
+
 ItemPaintColours TPlotWin::PaintColours() const {
     ItemPaintColours c;
     c.table = &Colours();

@@ -33,6 +33,9 @@ public:
 
     // What the client area shows (base and overlays), recorded for vector copies.
     platform::Picture RecordPicture();
+    // The same picture drawn at `scale` x the client area's pixels, every
+    // size scaled with it, smooth as the window draws.
+    platform::Image DrawPicture(int scale);
 
     // 0 when the last drawing of the items ran to the end, else the key that stopped it.
     int16_t LastStopKey() const { return lastStop_; }
