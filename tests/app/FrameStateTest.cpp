@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "support/TempDir.h"
 
 namespace {
 
@@ -16,16 +19,11 @@ namespace fs = std::filesystem;
 class FrameStateFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zv-framestate-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        tmp_.emplace("zv-framestate");
+        dir_ = tmp_->Path();
         path_ = (dir_ / kFrameStateFileName).string();
     }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { tmp_.reset(); }
     void WriteBytes(const std::vector<uint8_t>& bytes) {
         std::ofstream out(path_, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -36,6 +34,7 @@ protected:
     }
     static FrameState Sample() { return {{150, 60, 640, 480, 1}, {true, false}}; }
 
+    std::optional<zv::testsupport::TempDir> tmp_;
     fs::path dir_;
     std::string path_;
 };

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/BinaryIO.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -142,12 +144,11 @@ TEST(BinaryReader, BytesAndSkipCheckTheirLength) {
 class FileBytes : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("zv_binaryio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        tmp_.emplace("zv-binaryio");
+        dir_ = tmp_->Path();
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void TearDown() override { tmp_.reset(); }
+    std::optional<zv::testsupport::TempDir> tmp_;
     std::filesystem::path dir_;
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "layers/ColourTable.h"
 #include "plot/Document.h"
 #include "plot/ParameterStore.h"
+#include "support/ScopedHome.h"
 
 #ifdef ZV_CLI_PLOT
 #include "layers/windows/LaunchValues.h"
@@ -56,12 +58,11 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
 class DocumentCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zv-cli-doc-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        // Rendering opens a window, which keeps its settings in the home.
+        home_.emplace("zv-cli-doc-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = home_->Home();
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override { home_.reset(); }
 
     // A document with the sine and a hidden parabola on the view [-4, 4] x [-3, 3].
     static DocumentState Sine() {
@@ -103,6 +104,7 @@ protected:
         return p;
     }
 
+    std::optional<zv::testsupport::ScopedHome> home_;
     fs::path dir_;
 };
 

@@ -17,6 +17,7 @@
 #include "layers/ColourTable.h"
 #include "layers/WorldMap.h"
 #include "platform/Image.h"
+#include "support/ScopedHome.h"
 
 namespace {
 
@@ -29,11 +30,6 @@ int RunCli(std::vector<std::string> args, std::string* err = nullptr) {
     return rc;
 }
 
-fs::path TempPng(const char* name) {
-    const fs::path p = fs::temp_directory_path() / name;
-    fs::remove(p);
-    return p;
-}
 
 // The first item of a new window takes the first colour of the cycle.
 zv::platform::ColorRef FirstItemColour() {
@@ -47,7 +43,16 @@ bool ColourNear(const zv::platform::Image& img, int cx, int cy, zv::platform::Co
     return false;
 }
 
-TEST(PlotCommand, DrawsTheSineIntoAPng) {
+// The command runs in a home of its own: the window it draws with reads and
+// writes settings there, and the pictures go there too.
+class PlotCommand : public ::testing::Test {
+protected:
+    fs::path TempPng(const char* name) const { return home_.Home() / name; }
+
+    zv::testsupport::ScopedHome home_{"zv-cli-plot"};
+};
+
+TEST_F(PlotCommand, DrawsTheSineIntoAPng) {
     const fs::path out = TempPng("zv-plot-sine.png");
     ASSERT_EQ(RunCli({"plot", "--aliased", "--size", "400x300", "--view", "-4,4,-3,3", "-o", out.string(), "sin(x)"}), 0);
     zv::platform::Image img;
@@ -65,7 +70,7 @@ TEST(PlotCommand, DrawsTheSineIntoAPng) {
     fs::remove(out);
 }
 
-TEST(PlotCommand, PolarAndParametricFormulasAreRecognised) {
+TEST_F(PlotCommand, PolarAndParametricFormulasAreRecognised) {
     const fs::path out = TempPng("zv-plot-kinds.png");
     ASSERT_EQ(RunCli({"plot", "--aliased", "--view", "-4,4,-3,3", "-o", out.string(), "r=2", "x=cos(t);y=sin(t)"}), 0);
     zv::platform::Image img;
@@ -82,7 +87,7 @@ TEST(PlotCommand, PolarAndParametricFormulasAreRecognised) {
     fs::remove(out);
 }
 
-TEST(PlotCommand, AnSvgNameGivesAVectorPictureInTheItemColour) {
+TEST_F(PlotCommand, AnSvgNameGivesAVectorPictureInTheItemColour) {
     const fs::path out = TempPng("zv-plot-sine.svg");
     ASSERT_EQ(RunCli({"plot", "--size", "300x200", "-o", out.string(), "sin(x)"}), 0);
     std::ifstream in(out);
@@ -97,7 +102,7 @@ TEST(PlotCommand, AnSvgNameGivesAVectorPictureInTheItemColour) {
     fs::remove(out);
 }
 
-TEST(PlotCommand, ABadFormulaWritesNothing) {
+TEST_F(PlotCommand, ABadFormulaWritesNothing) {
     const fs::path out = TempPng("zv-plot-bad.png");
     std::string err;
     EXPECT_EQ(RunCli({"plot", "-o", out.string(), "sin(x"}, &err), 2);
@@ -106,7 +111,7 @@ TEST(PlotCommand, ABadFormulaWritesNothing) {
     EXPECT_EQ(RunCli({"plot", "sin(x)"}), 2);
 }
 
-TEST(PlotCommand, OptionsAreCheckedAndFormulasMayStartWithAMinus) {
+TEST_F(PlotCommand, OptionsAreCheckedAndFormulasMayStartWithAMinus) {
     const fs::path out = TempPng("zv-plot-options.png");
     struct Case {
         const char* name;
@@ -137,8 +142,8 @@ TEST(PlotCommand, OptionsAreCheckedAndFormulasMayStartWithAMinus) {
     fs::remove(out);
 }
 
-TEST(PlotCommand, AFileThatCannotBeWrittenIsErrorTwelveWithItsPath) {
-    const fs::path out = fs::temp_directory_path() / "zv-no-such-dir" / "x.png";
+TEST_F(PlotCommand, AFileThatCannotBeWrittenIsErrorTwelveWithItsPath) {
+    const fs::path out = home_.Home() / "no-such-dir" / "x.png";
     std::string err;
     EXPECT_EQ(RunCli({"plot", "-o", out.string(), "sin(x)"}, &err), 2);
     EXPECT_EQ(err, "error 12: no se puede guardar el archivo: " + out.string() + "\n");
@@ -152,7 +157,7 @@ std::size_t ColourCount(const zv::platform::Image& img) {
     return colours.size();
 }
 
-TEST(PlotCommand, ThePictureIsSmoothUnlessAliasedIsAsked) {
+TEST_F(PlotCommand, ThePictureIsSmoothUnlessAliasedIsAsked) {
     const fs::path smoothPng = TempPng("zv-plot-smooth.png");
     const fs::path aliasedPng = TempPng("zv-plot-aliased.png");
     ASSERT_EQ(RunCli({"plot", "--size", "300x200", "-o", smoothPng.string(), "sin(x)", "x^2/4-1"}), 0);
@@ -165,7 +170,7 @@ TEST(PlotCommand, ThePictureIsSmoothUnlessAliasedIsAsked) {
     fs::remove(aliasedPng);
 }
 
-TEST(PlotCommand, ScaleTwoGivesTwiceThePixelsOfTheSamePicture) {
+TEST_F(PlotCommand, ScaleTwoGivesTwiceThePixelsOfTheSamePicture) {
     const fs::path one = TempPng("zv-plot-scale1.png");
     const fs::path two = TempPng("zv-plot-scale2.png");
     const std::vector<std::string> common = {"--aliased", "--size", "400x300", "--view", "-4,4,-3,3", "sin(x)"};
@@ -200,7 +205,7 @@ TEST(PlotCommand, ScaleTwoGivesTwiceThePixelsOfTheSamePicture) {
     fs::remove(two);
 }
 
-TEST(PlotCommand, NumbersPutTheAxisNumbersOn) {
+TEST_F(PlotCommand, NumbersPutTheAxisNumbersOn) {
     const fs::path plain = TempPng("zv-plot-plain.png");
     const fs::path numbered = TempPng("zv-plot-numbers.png");
     ASSERT_EQ(RunCli({"plot", "--aliased", "--size", "300x200", "-o", plain.string(), "sin(x)"}), 0);

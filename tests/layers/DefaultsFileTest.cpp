@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "layers/DefaultsFile.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -48,12 +50,10 @@ void WriteBytes(const fs::path& p, const Bytes& b) {
 class DefaultsFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zv_defaults_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        tmp_.emplace("zv-defaults");
+        dir_ = tmp_->Path();
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override { tmp_.reset(); }
 
     // A window of that kind closing with those settings.
     zv::ErrorCode Close(zv::WindowKind kind, zv::DefaultsContents contents, const zv::ItemColourSlots& colours = {}) {
@@ -74,6 +74,7 @@ protected:
         return Open(kind, contents, colours);
     }
 
+    std::optional<zv::testsupport::TempDir> tmp_;
     fs::path dir_;
 };
 

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+
+#include "support/TempDir.h"
 
 namespace zv {
 namespace {
@@ -11,17 +14,16 @@ namespace {
 class SmoothDrawingSetting : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("zv-smooth-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        tmp_.emplace("zv-smooth");
+        dir_ = tmp_->Path();
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void TearDown() override { tmp_.reset(); }
     std::string Dir() const { return dir_.string() + "/"; }
     void WriteRaw(const std::string& text) const {
         std::ofstream(dir_ / kSmoothDrawingFileName, std::ios::binary) << text;
     }
 
+    std::optional<zv::testsupport::TempDir> tmp_;
     std::filesystem::path dir_;
 };
 

@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "app/WindowKinds.h"
 #include "layers/windows/TVekWin.h"
 #include "platform/Application.h"
 #include "platform/TestScript.h"
+#include "support/ScopedHome.h"
 
 namespace zv::lwtest {
 
@@ -80,19 +82,11 @@ protected:
     void SetUp() override {
         platform::EnsureApplication();
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        root_ = std::filesystem::temp_directory_path() / ("zv-layerwindows-" + name);
-        std::filesystem::remove_all(root_);
+        home_.emplace("zv-layerwindows-" + name);
+        root_ = home_->Config();
         std::filesystem::create_directories(root_ / "docs");
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        oldConfig_ = old ? old : "";
-        hadConfig_ = old != nullptr;
-        setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
     }
-    void TearDown() override {
-        if (hadConfig_) setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
-        else unsetenv("XDG_CONFIG_HOME");
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { home_.reset(); }
 
     static LaunchValues Launch(bool useDefaults = true) {
         LaunchValues v;
@@ -121,9 +115,8 @@ protected:
         if (auto* app = platform::Application::Instance()) app->ProcessEvents();
     }
 
+    std::optional<testsupport::ScopedHome> home_;
     std::filesystem::path root_;
-    std::string oldConfig_;
-    bool hadConfig_ = false;
 };
 
 }  // namespace zv::lwtest

@@ -13,6 +13,7 @@
 #include "platform/TestScript.h"
 #include "platform/TopLevel.h"
 #include "PlatformTestSupport.h"
+#include "support/TempDir.h"
 
 namespace zv::platform {
 namespace {
@@ -326,7 +327,8 @@ TEST(Image, SavesAndLoadsPngAndBmp) {
     few.SetPixel(2, 3, Rgb(12, 34, 56));
     Image many(40, 20, kWhite);
     for (int i = 0; i < 800; ++i) many.SetPixel(i % 40, i / 40, Rgb(i % 256, i / 256 * 80, 7));
-    auto dir = std::filesystem::temp_directory_path();
+    const testsupport::TempDir tmp("zv-image");
+    const std::filesystem::path& dir = tmp.Path();
     for (const Image* image : {&few, &many}) {
         for (auto [name, format] : {std::pair{"zv_image_test.png", ImageFormat::Png}, std::pair{"zv_image_test.bmp", ImageFormat::Bmp}}) {
             std::string path = (dir / name).string();

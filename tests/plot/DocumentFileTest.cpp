@@ -5,10 +5,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "plot/DocumentTestSupport.h"
+#include "support/TempDir.h"
 
 namespace zv::test {
 namespace {
@@ -18,16 +20,10 @@ namespace fs = std::filesystem;
 class DocumentFile : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("zv-document-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        tmp_.emplace("zv-document");
+        dir = tmp_->Path();
     }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
-    }
+    void TearDown() override { tmp_.reset(); }
 
     static std::vector<uint8_t> FileBytes(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -35,6 +31,7 @@ protected:
     }
     std::size_t EntriesInDir() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {})); }
 
+    std::optional<zv::testsupport::TempDir> tmp_;
     fs::path dir;
 };
 

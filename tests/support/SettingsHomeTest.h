@@ -1,18 +1,20 @@
 #pragma once
 // A window test's own world: the application, a settings directory of its
-// own in a temporary place (removed afterwards) and a 1024 x 768 screen.
+// own in a temporary home (removed afterwards) and a 1024 x 768 screen.
 // Windows draw aliased there, so that tests can check exact pixels; a test
 // of smooth drawing turns it on with UseSmoothDrawing().
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "layers/SmoothDrawing.h"
 #include "platform/Application.h"
 #include "platform/Settings.h"
 #include "platform/TestScript.h"
+#include "support/ScopedHome.h"
 
 namespace zv::testsupport {
 
@@ -23,23 +25,21 @@ protected:
 
     void SetUp() override {
         platform::EnsureApplication();
-        home_ = std::filesystem::temp_directory_path() /
-                (prefix_ + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(home_);
-        std::filesystem::create_directories(home_);
-        ::setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
+        settingsHome_.emplace(prefix_ + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        home_ = settingsHome_->Config();
         UseSmoothDrawing(false);
         script_.SetScreenSize(1024, 768);
     }
     // The choice the next window starts with.
     static void UseSmoothDrawing(bool on) { WriteSmoothDrawing(platform::SettingsDirectory(), on); }
-    void TearDown() override { std::filesystem::remove_all(home_); }
+    void TearDown() override { settingsHome_.reset(); }
 
     std::filesystem::path home_;
     platform::TestScript script_;
 
 private:
     std::string prefix_;
+    std::optional<ScopedHome> settingsHome_;
 };
 
 }  // namespace zv::testsupport
