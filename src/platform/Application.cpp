@@ -36,7 +36,10 @@ struct Application::Impl {
     std::vector<std::string> args;
     QLocalServer* server = nullptr;
     std::function<void(const std::string&)> handler;
-    std::deque<std::pair<QLocalSocket*, std::string>> waiting;  // received before a handler existed
+    std::deque<std::string> waiting;  // received before a handler existed
+    // Context of the queued hand-overs: gone with the Application, so nothing
+    // queued runs after it.
+    std::unique_ptr<QObject> relay = std::make_unique<QObject>();
     bool ownsQApp = false;
 
     void Serve(QLocalSocket* socket) {
@@ -49,21 +52,27 @@ struct Application::Impl {
             if (static_cast<uint32_t>(buffer->size()) < 4 + length) return;
             std::string path(buffer->constData() + 4, length);
             buffer->clear();
-            Deliver(socket, path);
+            // The sender is released before the path is handled: handling may
+            // show a modal box, and the sender may end meanwhile, taking the
+            // socket with it. Nothing touches the socket after this.
+            socket->write(&kAck, 1);
+            socket->flush();
+            QueueHandling(path);
         });
         QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     }
 
-    void Deliver(QLocalSocket* socket, const std::string& path) {
+    // Handled on a later turn of the event loop, outside the socket's signal.
+    void QueueHandling(const std::string& path) {
+        QMetaObject::invokeMethod(relay.get(), [this, path] { Deliver(path); }, Qt::QueuedConnection);
+    }
+
+    void Deliver(const std::string& path) {
         if (!handler) {
-            waiting.emplace_back(socket, path);
+            waiting.push_back(path);
             return;
         }
         handler(path);
-        if (socket->state() == QLocalSocket::ConnectedState) {
-            socket->write(&kAck, 1);
-            socket->flush();
-        }
     }
 };
 
@@ -86,6 +95,7 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
 
 Application::~Application() {
     StopInstanceChannel();
+    impl_->relay.reset();
     if (impl_->ownsQApp) delete impl_->qapp;
     if (g_app == this) g_app = nullptr;
 }
@@ -119,7 +129,7 @@ bool Application::HandOverToRunningInstance(const std::string& path, const std::
             message.append(path.data(), static_cast<qsizetype>(path.size()));
             socket.write(message);
             socket.flush();
-            // Wait until the running instance has handled it (or has gone).
+            // Wait until the running instance has taken it (or has gone).
             while (socket.state() == QLocalSocket::ConnectedState && socket.bytesAvailable() == 0) {
                 if (!socket.waitForReadyRead(-1)) break;
             }
@@ -145,9 +155,9 @@ bool Application::HandOverToRunningInstance(const std::string& path, const std::
 void Application::SetHandOverHandler(std::function<void(const std::string&)> handler) {
     impl_->handler = std::move(handler);
     while (impl_->handler && !impl_->waiting.empty()) {
-        auto [socket, path] = impl_->waiting.front();
+        std::string path = impl_->waiting.front();
         impl_->waiting.pop_front();
-        impl_->Deliver(socket, path);
+        impl_->Deliver(path);
     }
 }
 

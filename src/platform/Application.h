@@ -5,7 +5,9 @@
 // Single instance: the first start listens on a local channel named after the
 // instance message name and the user; a later start sends its joined
 // command-line text there (also when empty), waits until the first instance
-// has handled it, and ends.
+// has taken it off the channel, and ends. The first instance handles it
+// afterwards, so nothing the second start does (ending early, say) can block
+// or harm the first.
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,8 +37,8 @@ public:
     // queues hand-overs until a handler is set. A stale channel is removed.
     bool HandOverToRunningInstance(const std::string& path,
                                    const std::string& messageName = kInstanceMessageName);
-    // Called in the event loop for every hand-over received (also empty paths);
-    // the sender is released when it returns.
+    // Called in the event loop for every hand-over received (also empty paths),
+    // on a turn after the sender was released: it may show modal boxes.
     void SetHandOverHandler(std::function<void(const std::string& path)> handler);
     // Stops listening (the running instance ends).
     void StopInstanceChannel();

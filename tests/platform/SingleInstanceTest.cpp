@@ -79,9 +79,76 @@ TEST_F(SingleInstance, SecondStartHandsItsPathToTheFirstAndEnds) {
         received.clear();
         Outcome out = RunHelper(name, r.args);
         EXPECT_EQ(out.exitCode, 0) << r.name;
-        ASSERT_EQ(received.size(), 1u) << r.name << ": handled before the second start ended";
+        app.ProcessEvents();
+        ASSERT_EQ(received.size(), 1u) << r.name << ": handled once";
         EXPECT_EQ(received[0], r.received) << r.name;
     }
+}
+
+// Turns the event loop the way a modal box does until `done` holds (or a
+// guard time passes): what the running instance does while its error box is up.
+template <class Done>
+void TurnLoopUntil(Done done, int guardMs = 10000) {
+    QEventLoop box;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+        if (done()) box.quit();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &box, &QEventLoop::quit);
+    poll.start(10);
+    guard.start(guardMs);
+    box.exec();
+}
+
+// A second start with a damaged document: the running instance shows an error
+// box for it. The second start must be released before the box, and ending it
+// while the box is up (a launcher's timeout, Ctrl+C) must leave the running
+// instance unharmed and still answering later starts.
+TEST_F(SingleInstance, SecondStartIsReleasedBeforeTheRunningInstanceShowsItsBox) {
+    Application& app = test::App();
+    std::string name = UniqueName("box");
+    ASSERT_FALSE(app.HandOverToRunningInstance("", name));
+    struct Row {
+        const char* name;
+        bool endSecondStartWhileBoxIsUp;
+    };
+    const Row rows[] = {{"second start waits", false}, {"second start ended meanwhile", true}};
+    for (const Row& r : rows) {
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZV_INSTANCE_NAME", QString::fromStdString(name));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        second.setProcessEnvironment(env);
+        bool boxShown = false;
+        bool secondEndedWhileBoxWasUp = false;
+        app.SetHandOverHandler([&](const std::string& path) {
+            EXPECT_EQ(path, "C:\\datos\\roto.zv2") << r.name;
+            boxShown = true;
+            if (r.endSecondStartWhileBoxIsUp) second.kill();
+            TurnLoopUntil([&] { return second.state() == QProcess::NotRunning; });
+            secondEndedWhileBoxWasUp = second.state() == QProcess::NotRunning;
+            // The box stays up a little longer: the ended connection is noticed meanwhile.
+            TurnLoopUntil([] { return false; }, 200);
+        });
+        second.start(ZV_INSTANCE_HELPER, {"C:\\datos\\roto.zv2"});
+        ASSERT_TRUE(second.waitForStarted()) << r.name;
+        TurnLoopUntil([&] { return boxShown && second.state() == QProcess::NotRunning; }, 30000);
+        EXPECT_TRUE(boxShown) << r.name;
+        EXPECT_TRUE(secondEndedWhileBoxWasUp) << r.name << ": the second start was held by the box";
+        if (!r.endSecondStartWhileBoxIsUp) {
+            EXPECT_EQ(second.exitCode(), 0) << r.name;
+        }
+        app.ProcessEvents();
+    }
+    // The running instance still serves the next start.
+    std::vector<std::string> received;
+    app.SetHandOverHandler([&](const std::string& path) { received.push_back(path); });
+    Outcome out = RunHelper(name, {"C:\\datos\\curva.zv2"});
+    EXPECT_EQ(out.exitCode, 0);
+    app.ProcessEvents();
+    EXPECT_EQ(received, std::vector<std::string>{"C:\\datos\\curva.zv2"});
 }
 
 TEST_F(SingleInstance, StaleChannelLetsTheSecondStartRunNormally) {
