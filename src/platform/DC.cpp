@@ -151,7 +151,7 @@ struct DC::Impl {
         const QImage& from = source.impl().image;
         const QImage& to = Q();
         if (&from == &to || to.isNull() || from.size() != to.size() || from.format() != to.format()) return false;
-        if (scale != 1 || w != to.width() || h != to.height()) return false;
+        if (scale != source.Scale() || w * scale != to.width() || h * scale != to.height()) return false;
         return !clip || clip->contains(QRect(0, 0, w, h));
     }
 
@@ -167,6 +167,7 @@ struct DC::Impl {
 
 DC::DC(Image& target) : impl_(std::make_unique<Impl>()) {
     impl_->target = &target;
+    impl_->scale = target.Scale();
     impl_->qfont = qt::ToQFont(impl_->font);
 }
 
@@ -415,7 +416,11 @@ void DC::BitBlt(int x, int y, int w, int h, const Image& source, int sx, int sy,
         p.setCompositionMode(ModeOf(op));
         if (impl_->clip) p.setClipRect(*impl_->clip);
         if (op == RasterOp::Invert) p.fillRect(QRect(x, y, w, h), Qt::white);
-        else p.drawImage(QPoint(x, y), source.impl().image, QRect(sx, sy, w, h));
+        else {
+            // The source's own scale says how many of its pixels make a unit.
+            const int s = source.Scale();
+            p.drawImage(QRect(x, y, w, h), source.impl().image, QRect(sx * s, sy * s, w * s, h * s));
+        }
     });
 }
 

@@ -3,6 +3,8 @@
 #include "platform/qt/ImageImpl.h"
 #include "platform/qt/Text.h"
 
+#include <utility>
+
 namespace zv::platform {
 
 Image::Image() : impl_(std::make_unique<Impl>()) {}
@@ -16,10 +18,14 @@ Image& Image::operator=(const Image& other) {
     return *this;
 }
 
-Image::Image(Image&& other) noexcept : impl_(std::make_unique<Impl>()) { impl_->image.swap(other.impl_->image); }
+Image::Image(Image&& other) noexcept : impl_(std::make_unique<Impl>()) {
+    impl_->image.swap(other.impl_->image);
+    std::swap(impl_->scale, other.impl_->scale);
+}
 
 Image& Image::operator=(Image&& other) noexcept {
     impl_->image.swap(other.impl_->image);
+    std::swap(impl_->scale, other.impl_->scale);
     return *this;
 }
 
@@ -28,6 +34,8 @@ Image::~Image() = default;
 bool Image::IsNull() const { return impl_->image.isNull(); }
 int Image::Width() const { return impl_->image.width(); }
 int Image::Height() const { return impl_->image.height(); }
+int Image::Scale() const { return impl_->scale; }
+void Image::SetScale(int factor) { impl_->scale = factor > 1 ? factor : 1; }
 
 void Image::Create(int width, int height, ColorRef fill) {
     impl_->image = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);

@@ -25,6 +25,11 @@ public:
     int Width() const;
     int Height() const;
     Size GetSize() const { return {Width(), Height()}; }
+    // Pixels per drawing unit: a picture for a screen of device pixel ratio 2
+    // has scale 2, and a context on it draws in units of 2x2 pixels. Width()
+    // and Height() count pixels; Pixel() takes pixel coordinates.
+    int Scale() const;
+    void SetScale(int factor);
 
     // Makes a new picture of that size, every pixel fill.
     void Create(int width, int height, ColorRef fill = Rgb(255, 255, 255));

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/Application.h"
@@ -295,8 +296,13 @@ void Window::Impl::EnsureBackingSize() {
         if (QLayout* l = frame->layout()) l->activate();
     }
     QSize s = client->size().expandedTo(QSize(1, 1));
-    if (backing.Width() != s.width() || backing.Height() != s.height()) {
-        Image resized(s.width(), s.height(), background);
+    // On a screen of device pixel ratio r the client area is drawn at r times
+    // its pixels (a whole factor, rounded up; the screen scales a fractional
+    // one down smoothly), so curves and text come out sharp.
+    const int scale = std::max(1, static_cast<int>(std::ceil(client->devicePixelRatioF() - 0.01)));
+    if (backing.Width() != s.width() * scale || backing.Height() != s.height() * scale || backing.Scale() != scale) {
+        Image resized(s.width() * scale, s.height() * scale, background);
+        resized.SetScale(scale);
         backing = std::move(resized);
         paintDue = true;
     }

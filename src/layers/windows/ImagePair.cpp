@@ -7,11 +7,18 @@ namespace zv {
 void ImagePair::Paint(platform::DC& dc, int width, int height, const Drawer& drawBase, const Drawer& drawOverlays) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (base_.Width() != width || base_.Height() != height) InvalidateBase();
+    // The pictures have as many pixels per unit as the context they are shown
+    // on: a window on a high-density screen draws them sharp, not blown up.
+    const int scale = dc.Scale();
+    const bool sized = base_.Width() == width * scale && base_.Height() == height * scale && base_.Scale() == scale;
+    if (!sized) InvalidateBase();
     if (!baseValid_) {
         // The base keeps its memory from one redraw to the next; drawBase
         // paints all of it, starting with the background.
-        if (base_.Width() != width || base_.Height() != height) base_.Create(width, height);
+        if (!sized) {
+            base_.Create(width * scale, height * scale);
+            base_.SetScale(scale);
+        }
         // The old composite may share the base's pixels; drawing the base
         // would copy them first.
         composite_ = platform::Image();

@@ -8,6 +8,7 @@ namespace zv::platform {
 
 struct Image::Impl {
     QImage image;
+    int scale = 1;  // pixels per drawing unit
 };
 
 namespace qt {

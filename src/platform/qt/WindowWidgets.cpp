@@ -49,7 +49,10 @@ void ClientWidget::paintEvent(QPaintEvent*) {
     if (!impl) return;
     if (!AnyWindowPolling()) impl->PaintInto();
     QPainter p(this);
-    p.drawImage(0, 0, impl->backing.impl().image);
+    const Image& backing = impl->backing;
+    const int scale = backing.Scale();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(0, 0, backing.Width() / scale, backing.Height() / scale), backing.impl().image);
 }
 
 void ClientWidget::resizeEvent(QResizeEvent* e) {
