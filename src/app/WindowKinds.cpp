@@ -18,6 +18,10 @@ constexpr int kRangeTitle = 157;
 }  // namespace
 
 int LaunchCommandForPath(std::string_view path) {
+    // The kind is read from the file's own name: a dot in a folder name (a
+    // hidden folder, a versioned one) must not hide the extension.
+    const size_t slash = path.find_last_of("/\\");
+    if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
     const size_t dot = path.find('.');
     if (dot == std::string_view::npos || path.size() - dot != 4) return 0;
     std::string ext;

@@ -14,14 +14,16 @@ struct PathCase {
 
 class OpenByExtension : public ::testing::TestWithParam<PathCase> {};
 
-TEST_P(OpenByExtension, FirstDotOfThePathChoosesTheKind) {
+TEST_P(OpenByExtension, FirstDotOfTheFileNameChoosesTheKind) {
     EXPECT_EQ(zv::LaunchCommandForPath(GetParam().path), GetParam().command);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpenByExtension,
     ::testing::Values(PathCase{"Plot2D", R"(C:\datos\curva.zv2)", 402},
-                      PathCase{"DotInFolderIgnored", R"(C:\mis.datos\curva.zv2)", 0},
+                      PathCase{"DotInWindowsFolder", R"(C:\mis.datos\curva.zv2)", 402},
+                      PathCase{"HiddenFolder", "/home/ana/.local/share/curva.zv3", 403},
+                      PathCase{"DottedFolderNoExtension", "/home/ana/v1.zv2/curva", 0},
                       PathCase{"Plot3DUpperCase", R"(C:\datos\SUPERFICIE.ZV3)", 403},
                       PathCase{"MixedCase", "/home/ana/curva.Zv2", 402},
                       PathCase{"MappingXY", "/tmp/dominio.ma2", 405},

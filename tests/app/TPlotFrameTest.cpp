@@ -264,7 +264,7 @@ TEST_P(FrameDrop, DroppedFilesOpenByExtension) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrameDrop,
     ::testing::Values(DropCase{"Plot2D", {R"(C:\datos\curva.zv2)"}, {402}},
-                      DropCase{"DotInFolder", {R"(C:\mis.datos\curva.zv2)"}, {}},
+                      DropCase{"DotInFolder", {R"(C:\mis.datos\curva.zv2)"}, {402}},
                       DropCase{"UpperCase3D", {"/tmp/SUPERFICIE.ZV3"}, {403}},
                       DropCase{"TextFile", {"/tmp/notas.txt"}, {}},
                       DropCase{"SeveralInOrder", {"/tmp/a.zv3", "/tmp/b.txt", "/tmp/c.maz", "/tmp/d.zv2"},
