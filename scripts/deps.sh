@@ -3,11 +3,14 @@
 # Debian 12 packages; through sudo when not root.
 set -euo pipefail
 
-# qt6-translations-l10n: Qt's own dialogs in Spanish; desktop-file-utils: the
-# install test validates the desktop entry with it.
+# qt6-translations-l10n: Qt's own dialogs in Spanish; clang: the sanitizer
+# run builds with it; desktop-file-utils,
+# shared-mime-info, xdg-utils and libfile-mimeinfo-perl: the install test
+# validates the desktop entry and asks the desktop's own tool for the type of
+# a document.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev
           libgtest-dev libgmock-dev googletest xvfb xauth fonts-dejavu-core locales
-          qt6-translations-l10n desktop-file-utils)
+          qt6-translations-l10n clang desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl)
 if [[ "${ZV_WITH_BENCH:-0}" == 1 ]]; then
   packages+=(libbenchmark-dev libmuparser-dev)
 fi

@@ -1,4 +1,4 @@
-# cmake -DBUILD=<build folder> -DDEST=<empty folder> -DGUI=ON|OFF -P CheckInstall.cmake
+# cmake -DBUILD=<build folder> -DDEST=<empty folder> -DGUI=ON|OFF [-DDOCUMENT=<a .zv2 file>] -P CheckInstall.cmake
 # Installs the build into DEST and checks the tree a desktop expects: the
 # programs, the desktop entry (validated when desktop-file-validate is
 # there), the document types (compiled when update-mime-database is there),
@@ -55,5 +55,17 @@ if(GUI)
         message(SEND_ERROR "update-mime-database did not make x-zentavo-${type}: ${result} ${out}")
       endif()
     endforeach()
+    # What a file manager asks: the type of a document, by the desktop's own
+    # tool, with only the installed tree (and the system's types) to go on.
+    find_program(XDG_MIME xdg-mime)
+    if(XDG_MIME AND DOCUMENT)
+      set(ENV{XDG_DATA_HOME} ${DEST}/share)
+      set(ENV{XDG_DATA_DIRS} /usr/share)
+      execute_process(COMMAND ${XDG_MIME} query filetype ${DOCUMENT} OUTPUT_VARIABLE type
+                      OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE result ERROR_VARIABLE out)
+      if(NOT type STREQUAL "application/x-zentavo-2d")
+        message(SEND_ERROR "xdg-mime query filetype ${DOCUMENT}: '${type}' ${result} ${out}")
+      endif()
+    endif()
   endif()
 endif()
