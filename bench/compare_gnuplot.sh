@@ -17,6 +17,6 @@ plot sin(x), cos(2*x), x**2/10, tan(x), exp(-x**2), log(abs(x)+1), sqrt(abs(x)),
 GP
 sed -i "s|OUTFILE|$OUT/g.png|" "$OUT/ten.gp"
 export QT_QPA_PLATFORM=offscreen
-hyperfine --warmup 3 --runs 20 \
+hyperfine --warmup 3 --runs ${ZV_RUNS:-20} \
   -n zentavo-cli "$CLI plot --size 1000x700 --view -5,5,-3.5,3.5 -o $OUT/z.png 'sin(x)' 'cos(2x)' 'x^2/10' 'tan(x)' 'exp(-x^2)' 'ln(abs(x)+1)' 'sqrt(abs(x))' 'x^3/50-x' 'sin(x)/x' 'atan(x)'" \
   -n gnuplot-pngcairo "gnuplot $OUT/ten.gp"

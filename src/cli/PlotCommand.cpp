@@ -135,8 +135,10 @@ int PlotCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
         win->AxesRef().labelFlags |= labelflag::kNumbersOnX | labelflag::kNumbersOnY;
         win->InvalidateBase();
     }
+    // Nobody can press the stop key of a batch drawing, and a window never
+    // shown is never painted on a screen: the picture is drawn once, here.
+    win->SetKeyPolling(false);
     const bool sized = SizeClientArea(*win, width, height);
-    win->Show();
     if (!sized || win->ClientSize().width != width || win->ClientSize().height != height)
         return PlotUsage(err, "plot: the window could not take that size");
     if (haveView) {

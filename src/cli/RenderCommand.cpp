@@ -109,6 +109,8 @@ int RenderCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
         return ReportDocumentError(err, code, document);
     // Shown first: the menu bar takes its share of the window only then.
     win->Show();
+    // Nobody can press the stop key of a batch drawing.
+    win->SetKeyPolling(false);
     // The window's outer size as stored; the client area is what it leaves.
     const bool usable = placement.width >= kSmallestWindowWidth && placement.height >= kSmallestWindowHeight &&
                         placement.width <= kLargestPicture && placement.height <= kLargestPicture;

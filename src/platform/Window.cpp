@@ -92,7 +92,7 @@ bool Window::Create() {
         impl_->pendingMenu.reset();
     }
     impl_->created = true;
-    impl_->EnsureBackingSize();
+    impl_->SettleClientSize();
     SetupWindow();
     return true;
 }
@@ -209,7 +209,7 @@ void Window::MoveWindow(int x, int y, int width, int height) {
     f->move(x, y);
     f->resize(std::max(1, width - extraW), std::max(1, height - extraH));
     impl_->normal = {x, y, width, height, false};
-    impl_->EnsureBackingSize();
+    impl_->SettleClientSize();
 }
 
 void Window::Impl::RecordPlacement() {
@@ -223,7 +223,7 @@ void Window::Impl::RecordPlacement() {
 void Window::Maximise() {
     if (!Create()) return;
     impl_->frame->showMaximized();
-    impl_->EnsureBackingSize();
+    impl_->SettleClientSize();
 }
 
 void Window::Minimise() {
@@ -234,7 +234,7 @@ void Window::Minimise() {
 void Window::Restore() {
     if (!Create()) return;
     impl_->frame->showNormal();
-    impl_->EnsureBackingSize();
+    impl_->SettleClientSize();
 }
 
 bool Window::IsMaximised() const { return impl_->frame && (impl_->frame->windowState() & Qt::WindowMaximized); }
@@ -290,22 +290,38 @@ std::unique_ptr<DC> Window::ClientDC() {
     return std::make_unique<DC>(impl_->backing);
 }
 
-void Window::Impl::EnsureBackingSize() {
+void Window::Impl::SettleClientSize() {
     if (!client) return;
     if (frame) {
         if (QLayout* l = frame->layout()) l->activate();
     }
-    QSize s = client->size().expandedTo(QSize(1, 1));
-    // On a screen of device pixel ratio r the client area is drawn at r times
-    // its pixels (a whole factor, rounded up; the screen scales a fractional
-    // one down smoothly), so curves and text come out sharp.
-    const int scale = std::max(1, static_cast<int>(std::ceil(client->devicePixelRatioF() - 0.01)));
-    if (backing.Width() != s.width() * scale || backing.Height() != s.height() * scale || backing.Scale() != scale) {
-        Image resized(s.width() * scale, s.height() * scale, background);
-        resized.SetScale(scale);
-        backing = std::move(resized);
-        paintDue = true;
-    }
+    if (!BackingFits()) paintDue = true;
+}
+
+bool Window::Impl::BackingFits() const {
+    const QSize s = client->size().expandedTo(QSize(1, 1));
+    const int scale = BackingScale();
+    return backing.Width() == s.width() * scale && backing.Height() == s.height() * scale && backing.Scale() == scale;
+}
+
+// On a screen of device pixel ratio r the client area is drawn at r times its
+// pixels (a whole factor, rounded up; the screen scales a fractional one down
+// smoothly), so curves and text come out sharp.
+int Window::Impl::BackingScale() const {
+    return std::max(1, static_cast<int>(std::ceil(client->devicePixelRatioF() - 0.01)));
+}
+
+// The picture is made when something draws on it, not at every move or
+// resize: a window sized in steps allocates it once.
+void Window::Impl::EnsureBackingSize() {
+    SettleClientSize();
+    if (!client || BackingFits()) return;
+    const QSize s = client->size().expandedTo(QSize(1, 1));
+    const int scale = BackingScale();
+    Image resized(s.width() * scale, s.height() * scale, background);
+    resized.SetScale(scale);
+    backing = std::move(resized);
+    paintDue = true;
 }
 
 void Window::Impl::PaintInto() {

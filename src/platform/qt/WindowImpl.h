@@ -113,7 +113,10 @@ struct Window::Impl {
 
     // ---- helpers used by the widgets ----
     void PaintInto();            // runs OnPaint into the backing image when due
-    void EnsureBackingSize();
+    void EnsureBackingSize();    // makes the backing image fit the client area
+    void SettleClientSize();     // lays the frame out; a paint is due when the picture no longer fits
+    bool BackingFits() const;
+    int BackingScale() const;
     bool DispatchCommand(int id);
     CommandState StateOf(int id) const;
     void ApplyMenuStates();

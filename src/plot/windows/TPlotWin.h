@@ -37,6 +37,8 @@ public:
     // size scaled with it, smooth as the window draws.
     platform::Image DrawPicture(int scale);
 
+    // Off while a drawing must run whole and leave the keys to its caller (parameter changes, animations).
+    void SetKeyPolling(bool on) { keyPolling_ = on; }
     // 0 when the last drawing of the items ran to the end, else the key that stopped it.
     int16_t LastStopKey() const { return lastStop_; }
 
@@ -84,8 +86,6 @@ protected:
     // What the drawers need of this window now.
     CurveOptions DrawOptions() const;
     StopPoll KeyPoll();
-    // Off while a drawing must run whole and leave the keys to its caller (parameter changes, animations).
-    void SetKeyPolling(bool on) { keyPolling_ = on; }
 
 private:
     void ToggleConnectPoints();
