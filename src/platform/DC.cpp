@@ -285,6 +285,25 @@ void DC::Polyline(std::span<const Point> points) {
     impl_->Paint([&](QPainter& p) { p.drawPolyline(poly.data(), static_cast<int>(poly.size())); });
 }
 
+void DC::PolylineFine(std::span<const Point> points, int parts) {
+    if (parts <= 1) {
+        Polyline(points);
+        return;
+    }
+    if (impl_->rec) {
+        std::vector<int32_t> v{parts};
+        for (const Point& pt : points) v.insert(v.end(), {pt.x, pt.y});
+        impl_->Record(OpKind::PolylineFine, std::move(v));
+        return;
+    }
+    if (points.size() < 2) return;
+    std::vector<QPointF> poly;
+    poly.reserve(points.size());
+    const double unit = 1.0 / parts;
+    for (const Point& pt : points) poly.emplace_back(pt.x * unit, pt.y * unit);
+    impl_->Paint([&](QPainter& p) { p.drawPolyline(poly.data(), static_cast<int>(poly.size())); });
+}
+
 void DC::Polygon(std::span<const Point> points) {
     if (impl_->rec) {
         std::vector<int32_t> v;

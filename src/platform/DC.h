@@ -98,6 +98,10 @@ public:
     void LineTo(int x, int y);
     Point CurrentPosition() const;
     void Polyline(std::span<const Point> points);
+    // The same with coordinates in 1/parts of a unit: a curve keeps its
+    // fractions where the target has more pixels than units (a picture for a
+    // high-density screen) or none at all (a recording for SVG or PDF).
+    void PolylineFine(std::span<const Point> points, int parts);
     void Polygon(std::span<const Point> points);      // outlined with the pen, filled with the brush
     void Rectangle(int left, int top, int right, int bottom);
     void FillRect(const Rect& rect, ColorRef color);  // ignores pen, brush and raster operation

@@ -44,6 +44,15 @@ void PlayOp(const PictureOp& op, DC& dc, const Mapping& m) {
         case OpKind::MoveTo: dc.MoveTo(m.X(v[0]), m.Y(v[1])); break;
         case OpKind::LineTo: dc.LineTo(m.X(v[0]), m.Y(v[1])); break;
         case OpKind::Polyline: dc.Polyline(points()); break;
+        case OpKind::PolylineFine: {
+            const int parts = v[0];
+            std::vector<Point> pts;
+            for (size_t i = 1; i + 1 < v.size(); i += 2)
+                pts.push_back({m.ox * parts + static_cast<int>(std::lround(v[i] * m.sx)),
+                               m.oy * parts + static_cast<int>(std::lround(v[i + 1] * m.sy))});
+            dc.PolylineFine(pts, parts);
+            break;
+        }
         case OpKind::Polygon: dc.Polygon(points()); break;
         case OpKind::Rectangle: dc.Rectangle(m.X(v[0]), m.Y(v[1]), m.X(v[2]), m.Y(v[3])); break;
         case OpKind::FillRect: dc.FillRect({m.X(v[0]), m.Y(v[1]), m.X(v[2]), m.Y(v[3])}, static_cast<ColorRef>(v[4])); break;

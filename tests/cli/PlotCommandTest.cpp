@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <iterator>
 #include <filesystem>
 #include <set>
@@ -99,6 +100,9 @@ TEST_F(PlotCommand, AnSvgNameGivesAVectorPictureInTheItemColour) {
     std::string lower = text;
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     EXPECT_NE(lower.find(colour), std::string::npos) << colour;
+    // The curve keeps the fractions of its samples: a vector picture stays
+    // smooth when zoomed instead of showing the pixel staircase.
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"(<polyline[^>]*points="[^"]*[0-9]\.[0-9]*[1-9])")));
     fs::remove(out);
 }
 

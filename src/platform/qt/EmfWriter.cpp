@@ -228,13 +228,21 @@ struct Writer {
                 out.Simple(kLineTo, {v[0], v[1]});
                 break;
             case OpKind::Polyline:
+            case OpKind::PolylineFine:
             case OpKind::Polygon: {
+                // A metafile holds whole units: fine points are rounded to them.
+                std::vector<int32_t> units;
+                if (op.kind == OpKind::PolylineFine) {
+                    const double parts = v[0];
+                    for (size_t i = 1; i < v.size(); ++i) units.push_back(static_cast<int32_t>(std::lround(v[i] / parts)));
+                }
+                const std::vector<int32_t>& c = op.kind == OpKind::PolylineFine ? units : v;
                 Bounds b;
-                for (size_t i = 0; i + 1 < v.size(); i += 2) b.Add(v[i], v[i + 1]), bounds.Add(v[i], v[i + 1]);
-                size_t s = out.Begin(op.kind == OpKind::Polyline ? kPolyline : kPolygon);
+                for (size_t i = 0; i + 1 < c.size(); i += 2) b.Add(c[i], c[i + 1]), bounds.Add(c[i], c[i + 1]);
+                size_t s = out.Begin(op.kind == OpKind::Polygon ? kPolygon : kPolyline);
                 out.Rect(b.l, b.t, b.r, b.b);
-                out.U32(static_cast<uint32_t>(v.size() / 2));
-                for (int32_t c : v) out.I32(c);
+                out.U32(static_cast<uint32_t>(c.size() / 2));
+                for (int32_t x : c) out.I32(x);
                 out.End(s);
                 break;
             }

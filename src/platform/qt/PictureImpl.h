@@ -15,6 +15,7 @@ enum class OpKind : uint8_t {
     SetPen, SetBrush, SetFont, SetTextColor, SetBkColor, SetBkMode, SetTextAlign, SetRop,
     SetClip, ClearClip, MoveTo, LineTo, Polyline, Polygon, Rectangle, FillRect, Ellipse, Arc,
     SetPixel, TextOut, StretchBlt,
+    PolylineFine,  // v[0] parts per unit, then the points
 };
 
 struct PictureOp {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/Real.h"
 #include "layers/windows/PaintAdapters.h"
 #include "plot/DrawerRegistry.h"
 
@@ -15,6 +16,8 @@ PenDescription PenOf(const CurvePen& pen, const ItemPaintColours& colours) {
 }
 
 platform::ColorRef Platform(ColourWord c) { return static_cast<platform::ColorRef>(c); }
+
+constexpr int kFineParts = 16;  // fine curve points per pixel
 
 // The two back corners of an arrow head of `length` pixels whose tip is at
 // `tip`, pointing along (dx, dy); a head half as wide as it is long reads as
@@ -51,15 +54,24 @@ void DrawSolidArrowHead(platform::DC& dc, int tipX, int tipY, Real dx, Real dy, 
 
 }  // namespace
 
-void PaintCurveDrawing(platform::DC& dc, const CurveDrawing& drawing, const ItemPaintColours& colours) {
+void PaintCurveDrawing(platform::DC& dc, const CurveDrawing& drawing, const ItemPaintColours& colours,
+                       const WorldMap* planeMap) {
     const PenDescription pen = PenOf(drawing.pen, colours);
     const ColourWord background = ColourOfRole(*colours.table, *colours.roles, kBackgroundRole,
                                                colours.context.colour, false);
     if (pen.style != PenStyle::None) {
         SelectPen(dc, pen);
+        const bool fine = planeMap && (dc.Scale() > 1 || dc.IsRecording());
         std::vector<platform::Point> points;
         for (const CurveRun& run : drawing.runs) {
             points.clear();
+            if (fine && run.pixels.size() > 1 && run.world.size() == run.pixels.size()) {
+                for (const WorldPoint& w : run.world)
+                    points.push_back({RoundToInt(planeMap->PixelXExact(w.x) * kFineParts),
+                                      RoundToInt(planeMap->PixelYExact(w.y) * kFineParts)});
+                dc.PolylineFine(points, kFineParts);
+                continue;
+            }
             for (const PixelPoint& p : run.pixels) points.push_back({p.x, p.y});
             // A lone sample still shows, as the pixel it is.
             if (points.size() == 1) dc.SetPixel(points[0].x, points[0].y, Platform(pen.colour));
@@ -115,7 +127,7 @@ int16_t PaintItems(platform::DC& dc, const DrawerRegistry& drawers, ItemArray& i
                    const ItemPaintColours& colours) {
     for (const int i : PaintOrder(items)) {
         const CurveDrawing drawing = drawers.Draw(items.Item(i), env);
-        PaintCurveDrawing(dc, drawing, colours);
+        PaintCurveDrawing(dc, drawing, colours, env.projection ? nullptr : &env.map);
         if (drawing.stoppedBy != 0) return drawing.stoppedBy;
     }
     return 0;

@@ -21,8 +21,12 @@ struct ItemPaintColours {
 };
 
 // Draws one sampled drawing: runs as polylines with the item's pen, dots,
-// the web, and the end markers.
-void PaintCurveDrawing(platform::DC& dc, const CurveDrawing& drawing, const ItemPaintColours& colours);
+// the web, and the end markers. Given the plane's map, runs are drawn from
+// their world points to a sixteenth of a pixel where the target keeps the
+// fractions (a high-density picture, a recording for SVG or PDF); the
+// window's own pixels stay on the rounded samples.
+void PaintCurveDrawing(platform::DC& dc, const CurveDrawing& drawing, const ItemPaintColours& colours,
+                       const WorldMap* planeMap = nullptr);
 
 // Draws every visible item in paint order. The items must have been
 // compiled. Returns 0, or the key that stopped the drawing.

@@ -134,7 +134,7 @@ void TPlotWin::DrawNewItem(int index) {
     const bool drawn = DrawIntoBase([this, index](platform::DC& dc) {
         const CurveDrawing drawing = DrawItem(index);
         lastStop_ = drawing.stoppedBy;
-        PaintCurveDrawing(dc, drawing, PaintColours());
+        PaintCurveDrawing(dc, drawing, PaintColours(), Projection() ? nullptr : &Map());
     });
     if (!drawn) InvalidateBase();
     Invalidate();

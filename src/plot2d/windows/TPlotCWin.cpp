@@ -15,7 +15,6 @@
 namespace zv {
 namespace {
 
-constexpr int kEquationFontRole = 2;
 constexpr int kPointSizeSlot = 2;  // B[2]
 constexpr int32_t kMaxRememberedPointSize = 64;
 constexpr int16_t kBuiltInPointSize = 3;
