@@ -41,8 +41,10 @@ std::vector<zv::CurveDrawing> SampledDrawings() {
     return out;
 }
 
+// Argument 1: smooth (antialiased) drawing, as a new window draws; 0: aliased.
 void BM_FullRedraw(benchmark::State& state) {
     zv::TPlot2Win& w = Window();
+    w.SetSmooth(state.range(0) != 0);
     for (auto _ : state) {
         w.InvalidateBase();
         w.Invalidate();
@@ -50,7 +52,7 @@ void BM_FullRedraw(benchmark::State& state) {
         benchmark::DoNotOptimize(&w.ClientImage());
     }
 }
-BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRedraw)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The item painter over precomputed samples: pens, runs, markers.
 void BM_PaintPrecomputed(benchmark::State& state) {
