@@ -1,0 +1,85 @@
+#pragma once
+// The 3D view layer: the observer and the projection of space onto the
+// window's plane, the scene box, the surfaces drawn fast (quadrilaterals far
+// to near) or slow (grid lines with hidden points left out), the axes and the
+// box, the observer commands (arrow keys, closer, farther, infinitely far,
+// isometric, cubic) and the 3D settings of documents and defaults files.
+#include "plot3d/SceneView.h"
+#include "plot3d/windows/TPlotQWin.h"
+
+namespace zv {
+
+class SightTester;
+
+class TPlotRWin : public TPlotQWin {
+public:
+    static constexpr int kCmdCubic = 700;
+    static constexpr int kCmdBox = 773;
+    static constexpr int kCmdBoxCoords = 775;
+    static constexpr int kCmdHideSegments = 776;
+    static constexpr int kCmdBoxDotted = 794;
+    static constexpr int kCmdFit = 764;
+    static constexpr int kCmdAvoidParametric = 788;
+    static constexpr int kCmdAllFast = 826;
+    static constexpr int kCmdAllSlow = 827;
+    static constexpr int kCmdObserverCloser = 982;
+    static constexpr int kCmdObserverFarther = 983;
+    static constexpr int kCmdRotateRight = 984;
+    static constexpr int kCmdRotateLeft = 985;
+    static constexpr int kCmdObserverInfinity = 986;
+    static constexpr int kCmdElevateUp = 987;
+    static constexpr int kCmdElevateDown = 988;
+    static constexpr int kCmdIsometric = 990;
+    static constexpr int kCmdExplicitSurface = 1001;
+    static constexpr int kCmdCylindricalSurface = 1002;
+    static constexpr int kCmdParametricSurface = 1003;
+    static constexpr int kCmdSphericalSurface = 1016;
+
+    TPlotRWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent = nullptr);
+    ~TPlotRWin() override;
+
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands();
+
+    const SceneView& Scene() const { return scene_; }
+    SceneView& SceneRef() { return scene_; }
+
+    // A new surface of the kind with its defaults, built, fitted and drawn;
+    // its index, or -1 when the inventory is full.
+    int AddSurface(int16_t kind);
+    // The item's formulas or settings changed: compiled, meshed, the box
+    // recomputed, the window refitted and redrawn.
+    ErrorCode SurfaceChanged(int index);
+    // "Llenar ventana": the scene box recomputed and the view fitted to it.
+    void FitScene();
+    // A change of the observer: the picture is drawn again.
+    void ObserverChanged();
+
+protected:
+    void SetupWindow() override;
+    void DrawBase(platform::DC& dc) override;
+    const ItemProjection* Projection() const override;
+    void PackSlots(SlotArrays& slots) const override;
+    void UnpackSlots(const SlotArrays& slots) override;
+    void StoreKindSettings(DocumentState& doc) const override;
+    void TakeKindSettings(const DocumentState& doc) override;
+    void AfterDocumentLoaded() override;
+    void ClearDocument() override;
+    void ToggleAxes() override;
+
+private:
+    class SceneProjection;
+    void NewSurfaceCommand(int id);
+    void Toggle(bool SceneView::*flag, bool refit);
+    void SetAllSlow(bool slow);
+    void ToggleAvoidParametric();
+    // Builds one item's mesh as a new or edited item: its box from its
+    // points, then (with the axes shown) widened to hold the origin.
+    ErrorCode BuildItem(int index);
+
+    SceneView scene_ = MakeSceneView();
+    std::unique_ptr<SceneProjection> projection_;
+    int32_t boxPenScreen_ = 1;
+};
+
+}  // namespace zv
