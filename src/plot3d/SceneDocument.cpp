@@ -73,7 +73,7 @@ void SceneFromDocument(const DocumentState& doc, SceneView& v) {
     v.planarity = planarity >= 1 ? planarity : 100;
     v.avoidParametric = doc.a[AWord::Setting3D36] != 0;
     const int16_t slides = doc.a[AWord::Slides3D];
-    v.slideCount = slides >= kMinSlides && slides <= kMaxSlides ? slides : 30;
+    v.slideCount = slides >= kMinSpinSlides && slides <= kMaxSpinSlides ? slides : 30;
     v.spinDelay = std::max<int16_t>(0, doc.a[AWord::Setting3D52]);
     v.cubicMode = doc.a[AWord::Cubic3D] == kCubicMark;
     v.boxVisible = doc.b[BFlag::Box3D] != 0;

@@ -48,8 +48,8 @@ struct SceneView {
     int16_t planarity = 100;       // the planarity tolerance in thousandths
 };
 
-inline constexpr int16_t kMinSlides = 2;
-inline constexpr int16_t kMaxSlides = 200;
+inline constexpr int16_t kMinSpinSlides = 2;
+inline constexpr int16_t kMaxSpinSlides = 200;
 inline constexpr int16_t kMaxSightChecks = 512;
 
 // A new window's view: the defaults with the box [-1, 1]^3 and the

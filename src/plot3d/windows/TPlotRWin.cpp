@@ -51,7 +51,7 @@ ErrorCode TPlotRWin::BuildItem(int index) {
 
 void TPlotRWin::FitScene() {
     ComputeSceneBox(scene_, Items());
-    const ViewRect r = FitWindow(scene_, Axes().axesShown, Map().Image());
+    const ViewRect r = zv::FitWindow(scene_, Axes().axesShown, Map().Image());
     SetCornerView(r.centreX, r.centreY, r.halfWidth, r.halfHeight, false);
     InvalidateBase();
 }
@@ -61,17 +61,23 @@ void TPlotRWin::ObserverChanged() {
     InvalidateBase();
 }
 
-int TPlotRWin::AddSurface(int16_t kind) {
-    int index = -1;
-    if (const ErrorCode e = AddSurfaceItem(Items(), kind, index); e != err::kOk) {
-        ShowErrorCode(e);
-        return -1;
+ErrorCode TPlotRWin::AddSurface(int16_t kind, const std::function<void(PlotItem&)>& edit, int& index) {
+    if (const ErrorCode e = AddSurfaceItem(Items(), kind, index); e != err::kOk) return e;
+    PlotItem& p = Items().Item(index);
+    if (edit) edit(p);
+    ErrorCode e = CompileItem(p, Translator());
+    if (e == err::kOk) e = BuildItem(index);
+    if (e != err::kOk) {
+        Items().DiscardLast();
+        index = -1;
+        return e;
     }
     Items().ConfirmCreated();
-    SurfaceChanged(index);
     AppendItemLabel(index);
+    MarkChanged();
+    FitScene();
     ItemListChanged();
-    return index;
+    return err::kOk;
 }
 
 ErrorCode TPlotRWin::SurfaceChanged(int index) {
@@ -92,8 +98,11 @@ void TPlotRWin::NewSurfaceCommand(int id) {
                      {kCmdCylindricalSurface, kCylindricalSurface},
                      {kCmdParametricSurface, kParametricSurface},
                      {kCmdSphericalSurface, kSphericalSurface}};
-    for (const auto& c : kCommands)
-        if (c.command == id) AddSurface(c.kind);
+    for (const auto& c : kCommands) {
+        if (c.command != id) continue;
+        int index = -1;
+        if (const ErrorCode e = AddSurface(c.kind, {}, index); e != err::kOk) ShowErrorCode(e);
+    }
 }
 
 void TPlotRWin::Toggle(bool SceneView::*flag, bool refit) {
@@ -144,7 +153,7 @@ const platform::CommandTable& TPlotRWin::ClassCommands() {
         {kCmdObserverInfinity, [](W& w, int) { MoveObserverToInfinity(w.scene_), w.ObserverChanged(); }},
         {kCmdIsometric, [](W& w, int) {
              MakeIsometric(w.scene_);
-             const ViewRect r = FitWindow(w.scene_, w.Axes().axesShown, w.Map().Image());
+             const ViewRect r = zv::FitWindow(w.scene_, w.Axes().axesShown, w.Map().Image());
              w.SetCornerView(r.centreX, r.centreY, r.halfWidth, r.halfHeight, false);
              w.ObserverChanged();
          }},

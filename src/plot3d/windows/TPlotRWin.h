@@ -4,6 +4,9 @@
 // to near) or slow (grid lines with hidden points left out), the axes and the
 // box, the observer commands (arrow keys, closer, farther, infinitely far,
 // isometric, cubic) and the 3D settings of documents and defaults files.
+#include <functional>
+#include <memory>
+
 #include "plot3d/SceneView.h"
 #include "plot3d/windows/TPlotQWin.h"
 
@@ -44,9 +47,11 @@ public:
     const SceneView& Scene() const { return scene_; }
     SceneView& SceneRef() { return scene_; }
 
-    // A new surface of the kind with its defaults, built, fitted and drawn;
-    // its index, or -1 when the inventory is full.
-    int AddSurface(int16_t kind);
+    // A new surface of the kind with its defaults, changed by `edit` (when
+    // given) before it is compiled, built, fitted and drawn. The parse error
+    // of its formulas (the item then goes again), 4 when the inventory is
+    // full, 17 for divisions beyond the node limit.
+    ErrorCode AddSurface(int16_t kind, const std::function<void(PlotItem&)>& edit, int& index);
     // The item's formulas or settings changed: compiled, meshed, the box
     // recomputed, the window refitted and redrawn.
     ErrorCode SurfaceChanged(int index);

@@ -44,7 +44,7 @@ void TPlotRWin::UnpackSlots(const SlotArrays& slots) {
     const int32_t checks = slots.C[kSightChecksSlot];
     scene_.sightChecks = static_cast<int16_t>(checks >= 1 && checks <= kMaxSightChecks ? checks : 12);
     const int32_t slides = slots.C[kSlidesSlot];
-    scene_.slideCount = static_cast<int16_t>(slides >= kMinSlides && slides <= kMaxSlides ? slides : 30);
+    scene_.slideCount = static_cast<int16_t>(slides >= kMinSpinSlides && slides <= kMaxSpinSlides ? slides : 30);
     scene_.spinDelay = slots.C[kSpinDelaySlot] >= 0 ? slots.C[kSpinDelaySlot] : 150;
     scene_.planarity = static_cast<int16_t>(slots.C[kPlanaritySlot] >= 1 && slots.C[kPlanaritySlot] <= 32767
                                                 ? slots.C[kPlanaritySlot]
