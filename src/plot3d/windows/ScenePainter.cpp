@@ -1,17 +1,17 @@
 #include "plot3d/windows/ScenePainter.h"
 
-#include <array>
-
 namespace zv {
 
 void PaintSurfaceQuads(platform::DC& dc, const std::vector<SurfaceQuad>& quads) {
-    std::array<platform::Point, 4> corners{};
-    for (const SurfaceQuad& q : quads) {
-        for (std::size_t i = 0; i < 4; ++i) corners[i] = {q.corners[i].x, q.corners[i].y};
-        dc.SetPen(platform::PenStyle::Solid, q.width, static_cast<platform::ColorRef>(q.outline));
-        dc.SetBrush(platform::BrushStyle::Solid, static_cast<platform::ColorRef>(q.fill));
-        dc.Polygon(corners);
+    std::vector<platform::Point> corners(quads.size() * 4);
+    std::vector<platform::DC::ShadedPolygon> polygons(quads.size());
+    for (std::size_t k = 0; k < quads.size(); ++k) {
+        const SurfaceQuad& q = quads[k];
+        for (std::size_t i = 0; i < 4; ++i) corners[4 * k + i] = {q.corners[i].x, q.corners[i].y};
+        polygons[k] = {std::span<const platform::Point>(corners.data() + 4 * k, 4), q.width,
+                       static_cast<platform::ColorRef>(q.outline), static_cast<platform::ColorRef>(q.fill)};
     }
+    dc.Polygons(polygons);
 }
 
 void PaintSceneTexts(platform::DC& dc, const std::vector<SceneText>& texts, const platform::LogFont& font,
