@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <iterator>
 #include <vector>
 
@@ -15,9 +17,12 @@
 #include "layers/DefaultsFile.h"
 #include "layers/windows/LaunchValues.h"
 #include "platform/Image.h"
+#include "platform/Dialog.h"
 #include "platform/TestScript.h"
 #include "plot3d/SurfaceKinds.h"
+#include "resources/Resources.h"
 #include "plot3d/windows/TPlot3Win.h"
+#include "plot3d/windows/TPlotSWin.h"
 #include "support/SettingsHomeTest.h"
 
 namespace zv {
@@ -76,6 +81,22 @@ protected:
         return w.IsNamed() && w.Path() == path.string() && !w.IsChanged();
     }
 
+    // An equation command with its dialog confirmed as it opens (after `fill`).
+    static bool NewSurface(TPlot3Win& w, int command, const std::function<void(platform::Dialog&)>& fill = {}) {
+        static const std::map<int, std::string> kTemplates = {{TPlotRWin::kCmdExplicitSurface, "EQUA301"},
+                                                              {TPlotRWin::kCmdCylindricalSurface, "EQUA302"},
+                                                              {TPlotRWin::kCmdParametricSurface, "EQUA303"},
+                                                              {TPlotRWin::kCmdSphericalSurface, "EQUA316"}};
+        platform::TestScript script;
+        script.OnDialog(kTemplates.at(command), [&](platform::Dialog& d) {
+            if (fill) fill(d);
+            return 1;
+        });
+        const int before = w.Items().Count();
+        w.Command(command);
+        return w.Items().Count() == before + 1 && script.Unexpected().empty();
+    }
+
     std::vector<TPlot3Win*> windows_;
     TPlotFrame* frame_ = nullptr;
 };
@@ -100,7 +121,7 @@ TEST_F(Plot3Window, F3OfTheMainFrameOpensANumberedSpaceWindowWithItsMenu) {
 
 TEST_F(Plot3Window, AnExplicitSurfaceIsDrawnAndTheArrowKeysTurnIt) {
     TPlot3Win& w = Make();
-    ASSERT_TRUE(w.Command(TPlotRWin::kCmdExplicitSurface));
+    ASSERT_TRUE(NewSurface(w, TPlotRWin::kCmdExplicitSurface));
     ASSERT_EQ(w.Items().Count(), 1);
     const PlotItem& p = w.Items().Item(0);
     EXPECT_EQ(p.texts[2], "sin(xx+yy)/(xx+yy)");
@@ -131,9 +152,45 @@ TEST_F(Plot3Window, AnExplicitSurfaceIsDrawnAndTheArrowKeysTurnIt) {
     EXPECT_GT(w.Scene().observer.z, z);
 }
 
+TEST_F(Plot3Window, TheEquationDialogMakesTheSurfaceAndCancelLeavesNone) {
+    TPlot3Win& w = Make();
+    ASSERT_TRUE(NewSurface(w, TPlotRWin::kCmdExplicitSurface, [](platform::Dialog& d) {
+        EXPECT_EQ(d.Text(213), "sin(xx+yy)/(xx+yy)");
+        d.SetText(213, "x*y");
+        d.SetText(216, "10");
+        d.Check(271, true);
+    }));
+    const PlotItem& p = w.Items().Item(0);
+    EXPECT_EQ(p.texts[2], "x*y");
+    EXPECT_EQ(p.GridCount1(), 10);
+    EXPECT_EQ(p.SurfaceShaded(), 1);
+    EXPECT_EQ(p.texts[4], "z = x*y");
+    {
+        platform::TestScript script;
+        script.OnDialog("EQUA302", [](platform::Dialog&) { return 2; });
+        w.Command(TPlotRWin::kCmdCylindricalSurface);
+    }
+    EXPECT_EQ(w.Items().Count(), 1);
+    // A bad field keeps the dialog open on it; the user then mends it.
+    platform::TestScript script;
+    script.OnDialog("EQUA301", [](platform::Dialog& d) {
+        d.SetText(223, d.Text(221));
+        return 1;
+    });
+    script.AnswerMessageBox(1);
+    script.OnDialog("EQUA301", [](platform::Dialog& d) {
+        d.SetText(223, "7");
+        return 1;
+    });
+    ASSERT_TRUE(w.EditItem(0));
+    EXPECT_EQ(script.Messages().front().text, res::String(ErrorStringNumber(err::kDatosInconsistentes)));
+    EXPECT_EQ(w.Items().Item(0).upper, 7);
+    EXPECT_GE(w.Scene().boxHi.x, 7);
+}
+
 TEST_F(Plot3Window, ShadedAndSlowSurfacesShowTheirColours) {
     TPlot3Win& w = Make();
-    ASSERT_TRUE(w.Command(TPlotRWin::kCmdParametricSurface));
+    ASSERT_TRUE(NewSurface(w, TPlotRWin::kCmdParametricSurface));
     PlotItem& sphere = w.Items().Item(0);
     sphere.SurfaceShaded() = 1;
     w.InvalidateBase();
@@ -155,8 +212,8 @@ TEST_F(Plot3Window, ShadedAndSlowSurfacesShowTheirColours) {
 
 TEST_F(Plot3Window, ASavedDocumentOpensAndSavesAgainByteForByte) {
     TPlot3Win& first = Make();
-    ASSERT_TRUE(first.Command(TPlotRWin::kCmdExplicitSurface));
-    ASSERT_TRUE(first.Command(TPlotRWin::kCmdSphericalSurface));
+    ASSERT_TRUE(NewSurface(first, TPlotRWin::kCmdExplicitSurface));
+    ASSERT_TRUE(NewSurface(first, TPlotRWin::kCmdSphericalSurface));
     first.Command(TPlotRWin::kCmdRotateLeft);
     first.Command(TPlotRWin::kCmdElevateDown);
     first.Command(TPlotRWin::kCmdBox);
@@ -236,6 +293,156 @@ TEST_F(Plot3Window, BadSurfacesDrawWithoutHarm) {
     // The eye cannot be moved over the box.
     for (int i = 0; i < 60; ++i) w.Command(TPlotRWin::kCmdObserverCloser);
     EXPECT_FALSE(TooClose(w.Scene(), w.Scene().observer));
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+struct InputCase {
+    const char* name;
+    int command;
+    const char* typed;
+    ErrorCode message;  // shown in the error box; 0 when accepted
+};
+
+// Each input at its limit, beyond it and with text that is no formula.
+const InputCase kInputCases[] = {
+    {"AngleInDegrees", TPlotRWin::kCmdAngle, "2*3", err::kOk},
+    {"AngleNotUnderstood", TPlotRWin::kCmdAngle, "xx(", err::kNoEntiendo},
+    {"SlidesAtTheTop", TPlotRWin::kCmdSlides, "200", err::kOk},
+    {"SlidesBeyond", TPlotRWin::kCmdSlides, "201", err::kFueraDeLimites},
+    {"SlidesBelow", TPlotRWin::kCmdSlides, "1", err::kFueraDeLimites},
+    {"SightChecksAtTheTop", TPlotRWin::kCmdSightChecks, "512", err::kOk},
+    {"SightChecksBeyond", TPlotRWin::kCmdSightChecks, "513", err::kFueraDeLimites},
+    {"PlanarityOne", TPlotRWin::kCmdPlanarity, "1", err::kOk},
+    {"PlanarityZero", TPlotRWin::kCmdPlanarity, "0", err::kNoEntiendo},
+};
+
+class Plot3Inputs : public testsupport::SettingsHomeTest, public testing::WithParamInterface<InputCase> {
+protected:
+    Plot3Inputs() : SettingsHomeTest("zv-plot3-inputs-") {}
+};
+
+TEST_P(Plot3Inputs, AcceptWhatLiesWithinTheirRangeAndKeepTheOldValueOtherwise) {
+    const InputCase& c = GetParam();
+    LaunchValues v;
+    v.title = "sinnombre1.zv3";
+    auto* w = new TPlot3Win(v);
+    ASSERT_TRUE(w->Create());
+    const SceneView before = w->Scene();
+    platform::TestScript script;
+    script.OnDialog("ONEINPUT", [&](platform::Dialog& d) {
+        d.SetText(211, c.typed);
+        return 1;
+    });
+    script.AnswerMessageBox(1);
+    w->Command(c.command);
+    const SceneView& after = w->Scene();
+    if (c.message != err::kOk) {
+        ASSERT_FALSE(script.Messages().empty()) << c.name;
+        EXPECT_EQ(script.Messages().front().text, res::String(ErrorStringNumber(c.message))) << c.name;
+        EXPECT_EQ(after.rotationStep, before.rotationStep);
+        EXPECT_EQ(after.slideCount, before.slideCount);
+        EXPECT_EQ(after.sightChecks, before.sightChecks);
+        EXPECT_EQ(after.planarity, before.planarity);
+    } else {
+        EXPECT_TRUE(script.Messages().empty()) << c.name;
+        EXPECT_TRUE(w->IsChanged());
+        if (c.command == TPlotRWin::kCmdAngle) {
+            EXPECT_NEAR(static_cast<double>(after.rotationStep), 6 * 3.14159265358979 / 180, 1e-12);
+        } else if (c.command == TPlotRWin::kCmdSlides) {
+            EXPECT_EQ(after.slideCount, 200);
+        } else if (c.command == TPlotRWin::kCmdSightChecks) {
+            EXPECT_EQ(after.sightChecks, 512);
+        } else {
+            EXPECT_EQ(after.planarity, 1);
+        }
+    }
+    w->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, Plot3Inputs, testing::ValuesIn(kInputCases),
+                         [](const testing::TestParamInfo<InputCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+class Plot3Spin : public testsupport::SettingsHomeTest {
+protected:
+    Plot3Spin() : SettingsHomeTest("zv-plot3-spin-") {}
+};
+
+TEST_F(Plot3Spin, TwoSlidesAlternateAndSRestoresTheObserver) {
+    LaunchValues v;
+    v.title = "giro.zv3";
+    auto* w = new TPlot3Win(v);
+    ASSERT_TRUE(w->Create());
+    w->MoveWindow(10, 10, 300, 260);
+    w->Show();
+    int index = -1;
+    ASSERT_EQ(w->AddSurface(kExplicitSurface, {}, index), err::kOk);
+    w->SceneRef().slideCount = 2;
+    const Vec3 eye = w->Scene().observer;
+    const Real step = w->Scene().rotationStep;
+    w->DriveSpinByHand(true);
+    ASSERT_TRUE(w->Command(TPlotRWin::kCmdSpin));
+    ASSERT_EQ(w->SpinSlides(), 2);
+    EXPECT_EQ(w->SpinShown(), 0);
+    w->SpinStep();
+    EXPECT_EQ(w->SpinShown(), 1);
+    w->SpinStep();
+    EXPECT_EQ(w->SpinShown(), 0);
+    w->SpinKey(' ');  // back the other way
+    w->SpinStep();
+    EXPECT_EQ(w->SpinShown(), 1);
+    const int32_t delay = w->Scene().spinDelay;
+    w->SpinKey('l');
+    EXPECT_EQ(w->Scene().spinDelay, delay + 5);
+    w->Invalidate();
+    w->UpdateWindow();  // a paint shows the slide
+    w->SpinKey('S');
+    EXPECT_EQ(w->SpinSlides(), 0);
+    EXPECT_EQ(w->Scene().observer.x, eye.x);
+    EXPECT_EQ(w->Scene().rotationStep, step);
+    EXPECT_EQ(w->Caption(), "giro.zv3");
+    w->Destroy();
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+class Plot3Dependent : public testsupport::SettingsHomeTest {
+protected:
+    Plot3Dependent() : SettingsHomeTest("zv-plot3-dep-") {}
+};
+
+TEST_F(Plot3Dependent, TheDependentWindowFollowsTheParametersWithoutAnAnimationMenu) {
+    LaunchValues v;
+    v.title = "sinnombre1.zv3";
+    auto* w = new TPlot3Win(v);
+    ASSERT_TRUE(w->Create());
+    w->Show();
+    w->SetParameter(1, Complex(1.5L));
+    ASSERT_TRUE(w->Command(874));
+    TPlotSWin* d = w->DependentWindow();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Caption(), "animlink.zv3");
+    EXPECT_TRUE(d->HasMenuItem(987));
+    EXPECT_FALSE(d->HasMenuItem(624));
+    EXPECT_EQ(d->Parameters().tables.value[1].re, 1.5L);
+    w->SetParameter(1, Complex(2.5L));
+    EXPECT_EQ(d->Translator().Store().slots[1].re, 2.5L);
+    EXPECT_EQ(w->OpenDependentWindow(), d);  // shown again, not made again
+    w->Destroy();
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "plot3d/windows/TPlotRWin.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/CommandTable.h"
 #include "plot/CompileItem.h"
 #include "plot/DrawerRegistry.h"
 #include "plot3d/SurfaceKinds.h"
+#include "plot3d/SurfaceForm.h"
 #include "plot3d/SurfaceMesh.h"
+#include "plot3d/windows/SpinSlides.h"
+#include "plot3d/windows/TSurfaceDlg.h"
 
 namespace zv {
 
@@ -26,7 +30,7 @@ private:
 TPlotRWin::TPlotRWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent)
     : TPlotQWin(launch, kind, parent), projection_(std::make_unique<SceneProjection>(scene_)) {}
 
-TPlotRWin::~TPlotRWin() = default;
+
 
 void TPlotRWin::SetupWindow() {
     TPlotQWin::SetupWindow();
@@ -35,6 +39,8 @@ void TPlotRWin::SetupWindow() {
     FitScene();
     MarkChanged(changed);
 }
+
+TPlotRWin::~TPlotRWin() = default;
 
 const ItemProjection* TPlotRWin::Projection() const { return projection_.get(); }
 
@@ -47,6 +53,27 @@ ErrorCode TPlotRWin::BuildItem(int index) {
         p.boxHi = {std::fmax(p.boxHi.x, Real(0)), std::fmax(p.boxHi.y, Real(0)), std::fmax(p.boxHi.z, Real(0))};
     }
     return e;
+}
+
+void TPlotRWin::RebuildMeshes() {
+    for (int i = 0; i < Items().Count(); ++i) {
+        PlotItem& p = Items().Item(i);
+        if (IsMeshedKind(p.kind)) BuildMesh(p, Translator(), true);
+    }
+    const auto& slots = Translator().Store().slots;
+    std::copy_n(slots.begin(), meshParameters_.size(), meshParameters_.begin());
+}
+
+void TPlotRWin::LayoutBase() {
+    TPlotQWin::LayoutBase();
+    const auto& slots = Translator().Store().slots;
+    if (!std::equal(meshParameters_.begin(), meshParameters_.end(), slots.begin())) RebuildMeshes();
+}
+
+void TPlotRWin::UserFunctionsChanged() {
+    TPlotQWin::UserFunctionsChanged();
+    RebuildMeshes();
+    InvalidateBase();
 }
 
 void TPlotRWin::FitScene() {
@@ -100,9 +127,28 @@ void TPlotRWin::NewSurfaceCommand(int id) {
                      {kCmdSphericalSurface, kSphericalSurface}};
     for (const auto& c : kCommands) {
         if (c.command != id) continue;
+        // The new entry exists while its dialog is open; cancel removes it.
         int index = -1;
-        if (const ErrorCode e = AddSurface(c.kind, {}, index); e != err::kOk) ShowErrorCode(e);
+        if (const ErrorCode e = AddSurfaceItem(Items(), c.kind, index); e != err::kOk) return ShowErrorCode(e);
+        TSurfaceDlg dialog(this, Items().Item(index), Translator(), Format());
+        if (dialog.Execute() != 1) {
+            Items().DiscardLast();
+            return;
+        }
+        Items().ConfirmCreated();
+        if (const ErrorCode e = SurfaceChanged(index); e != err::kOk) ShowErrorCode(e);
+        AppendItemLabel(index);
+        ItemListChanged();
     }
+}
+
+bool TPlotRWin::EditItem(int index) {
+    if (index < 0 || index >= Items().Count() || SurfaceTemplate(Items().Item(index).kind).empty()) return false;
+    TSurfaceDlg dialog(this, Items().Item(index), Translator(), Format());
+    if (dialog.Execute() != 1) return false;
+    if (dialog.Changed())
+        if (const ErrorCode e = SurfaceChanged(index); e != err::kOk) ShowErrorCode(e);
+    return true;
 }
 
 void TPlotRWin::Toggle(bool SceneView::*flag, bool refit) {
@@ -136,6 +182,7 @@ void TPlotRWin::ToggleAxes() {
 }
 
 void TPlotRWin::ClearDocument() {
+    EndSpin();
     TPlotQWin::ClearDocument();
     scene_.cubicMode = false;
     BoxChanged(scene_);
@@ -170,6 +217,11 @@ const platform::CommandTable& TPlotRWin::ClassCommands() {
          [](const W& w, int) { return w.scene_.hiddenSegments; }},
         {kCmdAvoidParametric, platform::Call<&W::ToggleAvoidParametric>, nullptr,
          [](const W& w, int) { return w.scene_.avoidParametric; }},
+        {kCmdAngle, platform::Call<&W::AngleCommand>},
+        {kCmdSpin, platform::Call<&W::SpinCommand>},
+        {kCmdSlides, platform::Call<&W::SlidesCommand>},
+        {kCmdSightChecks, platform::Call<&W::SightChecksCommand>},
+        {kCmdPlanarity, platform::Call<&W::PlanarityCommand>},
         {kCmdAllFast, [](W& w, int) { w.SetAllSlow(false); }},
         {kCmdAllSlow, [](W& w, int) { w.SetAllSlow(true); }},
         {{kCmdExplicitSurface, kCmdParametricSurface}, [](W& w, int id) { w.NewSurfaceCommand(id); }},

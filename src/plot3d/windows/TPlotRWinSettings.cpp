@@ -68,10 +68,7 @@ void TPlotRWin::TakeKindSettings(const DocumentState& doc) { SceneFromDocument(d
 void TPlotRWin::AfterDocumentLoaded() {
     // The meshes are not stored: they are built again from the formulas,
     // each item keeping the box it was saved with.
-    for (int i = 0; i < Items().Count(); ++i) {
-        PlotItem& p = Items().Item(i);
-        if (IsMeshedKind(p.kind)) BuildMesh(p, Translator(), true);
-    }
+    RebuildMeshes();
     // Older documents did not keep their box and view.
     if (KeptDocument().version < kFirstVersionKeepingView) FitScene();
     TPlotQWin::AfterDocumentLoaded();
