@@ -3,6 +3,7 @@
 #include "app/TPlotFrame.h"
 #include "app/WindowKinds.h"
 #include "plot2d/windows/TPlot2Win.h"
+#include "plot3d/windows/TPlot3Win.h"
 
 namespace zv {
 namespace {
@@ -23,6 +24,7 @@ bool MakeAndShow(W* window) {
 
 void RegisterWindowKinds(WindowLauncher& launcher) {
     launcher.Register(cmd::kNew2D, [](const LaunchRequest& r) { return MakeAndShow(new TPlot2Win(r.main, r.main.owner)); });
+    launcher.Register(cmd::kNew3D, [](const LaunchRequest& r) { return MakeAndShow(new TPlot3Win(r.main, r.main.owner)); });
 }
 
 }  // namespace zv

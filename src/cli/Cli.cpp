@@ -52,7 +52,15 @@ const char* const kUsage =
     "                       reader's repairs, A+OFFSET=VALUE, B+OFFSET=VALUE and\n"
     "                       C+OFFSET=VALUE for every field of the blocks (reals\n"
     "                       as %.18Lg) and PARAM LETTER=VALUE for @ and A-W\n"
-    "                       (\"RE IM\" when the parameters are complex)\n";
+    "                       (\"RE IM\" when the parameters are complex)\n"
+    "  plot3d [--size WxH] [--slow] [--view XMIN,XMAX,YMIN,YMAX] [--grid N]\n"
+    "         [--scale N] [--aliased] -o OUT.png [--] FORMULA...\n"
+    "                       draw each FORMULA as an explicit surface z = f(x,y)\n"
+    "                       with a new surface's defaults in a new 3D window;\n"
+    "                       --view sets the x and y ranges, --grid N the N x N\n"
+    "                       divisions, --slow the grid lines with hiding instead\n"
+    "                       of the shaded quadrilaterals; render also opens\n"
+    "                       .zv3 documents, as the 3D window does\n";
 
 struct SubCommand {
     std::string_view name;
@@ -66,6 +74,7 @@ constexpr SubCommand kCommands[] = {
     {"plot", PlotCommand},
     {"render", RenderCommand},
     {"info", InfoCommand},
+    {"plot3d", Plot3dCommand},
 };
 
 }  // namespace

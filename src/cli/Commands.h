@@ -15,5 +15,6 @@ int BenchEvalCommand(const Args& args, std::ostream& out, std::ostream& err);
 int PlotCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RenderCommand(const Args& args, std::ostream& out, std::ostream& err);
 int InfoCommand(const Args& args, std::ostream& out, std::ostream& err);
+int Plot3dCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zv::cli

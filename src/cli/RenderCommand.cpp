@@ -1,5 +1,5 @@
-// "render": a 2D document drawn headless by the 2D window itself, opened
-// as the window opens it, written as the picture the window shows.
+// "render": a 2D or 3D document drawn headless by its window itself,
+// opened as the window opens it, written as the picture the window shows.
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -18,6 +18,9 @@
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "plot2d/windows/TPlot2Win.h"
+#endif
+#ifdef ZV_CLI_PLOT3D
+#include "plot3d/windows/TPlot3Win.h"
 #endif
 
 namespace zv::cli {
@@ -46,60 +49,36 @@ std::string LowerExtension(const std::string& path) {
     return ext;
 }
 
-// The document as the 2D window reads it, to tell what is wrong with it
-// before a window is made.
-ErrorCode CheckDocument(const std::string& path, WindowPlacement& placement) {
+// The document as the window of its kind reads it, to tell what is wrong
+// with it before a window is made.
+ErrorCode CheckDocument(const std::string& path, int32_t windowKind, WindowPlacement& placement) {
     std::vector<uint8_t> bytes;
     if (ReadFileBytes(std::filesystem::u8path(path), kMaxDocumentBytes, bytes) != err::kOk) return err::kNoSePuedeAbrir;
     BinaryReader peek(bytes);
     const int32_t kind = peek.I32();
     // A document of another window kind is one this window cannot take.
-    if (peek.ok() && (kind == kPlot3Kind || kind == kPlanetsKind)) return err::kVersiones;
-    DocumentState doc = MakeDefaultDocument(kPlot2Kind);
+    if (peek.ok() && kind != windowKind && (kind == kPlot2Kind || kind == kPlot3Kind || kind == kPlanetsKind))
+        return err::kVersiones;
+    DocumentState doc = MakeDefaultDocument(windowKind);
     BinaryReader in(bytes);
-    if (const ErrorCode code = ReadDocument(in, kPlot2Kind, doc); code != err::kOk) return code;
+    if (const ErrorCode code = ReadDocument(in, windowKind, doc); code != err::kOk) return code;
     placement = doc.window.placement;
     return err::kOk;
 }
 
-}  // namespace
-
-int RenderCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
-    PictureOptions picture;
-    ReadWords words;
-    if (const std::string why = ReadCommandWords(args, kPictureOptionTable, words); !why.empty())
-        return RenderUsage(err, "render: " + why);
-    for (const ReadOption& option : words.options) {
-        std::string why;
-        TakePictureOption(option, picture, why);
-        if (!why.empty()) return RenderUsage(err, "render: " + why);
-    }
-    if (words.operands.size() > 1) return RenderUsage(err, "render: one document at a time");
-    const std::string document = words.operands.empty() ? std::string() : words.operands.front();
-    const std::string& output = picture.output;
-    if (document.empty()) return RenderUsage(err, "render: no document");
-    if (output.empty()) return RenderUsage(err, "render: no output file (-o)");
-    const std::string ext = LowerExtension(document);
-    if (ext == "ma2" || ext == "maz") {
-        err << "render: mapping documents are drawn by the mapping windows, which this tool does not open\n";
-        return 2;
-    }
-    if (ext == "zv3") return ReportError(err, err::kVersiones);
-    WindowPlacement placement;
-    if (const ErrorCode code = CheckDocument(document, placement); code != err::kOk)
-        return ReportDocumentError(err, code, document);
-
-#ifndef ZV_CLI_PLOT
-    return RenderUsage(err, "render: this build has no windows to draw with");
-#else
+#ifdef ZV_CLI_PLOT
+// Opens the document in a new headless window of type W and writes its picture.
+template <class W>
+int RenderWith(const std::string& document, const WindowPlacement& placement, const PictureOptions& picture,
+               std::ostream& err) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::EnsureApplication();
     LaunchValues launch;
     launch.title = std::filesystem::u8path(document).filename().string();
-    auto* win = new TPlot2Win(launch);
+    auto* win = new W(launch);
     if (!win->Create()) return RenderUsage(err, "render: the window could not be made");
     struct Closer {
-        TPlot2Win* w;
+        W* w;
         ~Closer() { w->Destroy(); }
     } closer{win};
     // Drawing a document must not touch the user's defaults file.
@@ -127,6 +106,46 @@ int RenderCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
     win->Invalidate();
     win->UpdateWindow();
     return WritePicture(*win, picture, err);
+}
+#endif
+
+}  // namespace
+
+int RenderCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
+    PictureOptions picture;
+    ReadWords words;
+    if (const std::string why = ReadCommandWords(args, kPictureOptionTable, words); !why.empty())
+        return RenderUsage(err, "render: " + why);
+    for (const ReadOption& option : words.options) {
+        std::string why;
+        TakePictureOption(option, picture, why);
+        if (!why.empty()) return RenderUsage(err, "render: " + why);
+    }
+    if (words.operands.size() > 1) return RenderUsage(err, "render: one document at a time");
+    const std::string document = words.operands.empty() ? std::string() : words.operands.front();
+    const std::string& output = picture.output;
+    if (document.empty()) return RenderUsage(err, "render: no document");
+    if (output.empty()) return RenderUsage(err, "render: no output file (-o)");
+    const std::string ext = LowerExtension(document);
+    if (ext == "ma2" || ext == "maz") {
+        err << "render: mapping documents are drawn by the mapping windows, which this tool does not open\n";
+        return 2;
+    }
+    const bool space = ext == "zv3";
+#ifndef ZV_CLI_PLOT3D
+    if (space) return ReportError(err, err::kVersiones);
+#endif
+    WindowPlacement placement;
+    if (const ErrorCode code = CheckDocument(document, space ? kPlot3Kind : kPlot2Kind, placement); code != err::kOk)
+        return ReportDocumentError(err, code, document);
+
+#ifndef ZV_CLI_PLOT
+    return RenderUsage(err, "render: this build has no windows to draw with");
+#else
+#ifdef ZV_CLI_PLOT3D
+    if (space) return RenderWith<TPlot3Win>(document, placement, picture, err);
+#endif
+    return RenderWith<TPlot2Win>(document, placement, picture, err);
 #endif
 }
 

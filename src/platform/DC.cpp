@@ -317,6 +317,45 @@ void DC::Polygon(std::span<const Point> points) {
                  true);
 }
 
+void DC::Polygons(std::span<const ShadedPolygon> polygons) {
+    // Recordings and vector devices keep the single operations.
+    if (impl_->rec || impl_->device) {
+        for (const ShadedPolygon& poly : polygons) {
+            SetPen(PenStyle::Solid, poly.penWidth, poly.pen);
+            SetBrush(BrushStyle::Solid, poly.fill);
+            Polygon(poly.points);
+        }
+        return;
+    }
+    if (polygons.empty()) return;
+    Impl& d = *impl_;
+    d.WithPainter([&](QPainter& p) {
+        const bool smooth = d.Smooth();
+        p.setRenderHint(QPainter::Antialiasing, smooth);
+        p.setCompositionMode(smooth ? QPainter::CompositionMode_SourceOver : ModeOf(d.rop));
+        if (d.clip) p.setClipRect(*d.clip);
+        if (smooth || d.scale != 1) p.translate(0.5, 0.5);
+        bool first = true;
+        for (const ShadedPolygon& poly : polygons) {
+            if (first || poly.penWidth != d.penWidth || poly.pen != d.penColor || d.penStyle != PenStyle::Solid) {
+                d.penStyle = PenStyle::Solid;
+                d.penWidth = poly.penWidth;
+                d.penColor = poly.pen;
+                p.setPen(d.MakePen());
+            }
+            if (first || poly.fill != d.brushColor || d.brushStyle != BrushStyle::Solid) {
+                d.brushStyle = BrushStyle::Solid;
+                d.brushColor = poly.fill;
+                p.setBrush(d.MakeBrush());
+            }
+            first = false;
+            if (poly.points.size() < 2) continue;
+            const std::vector<QPoint>& q = d.QtPoints(poly.points);
+            p.drawPolygon(q.data(), static_cast<int>(q.size()), Qt::OddEvenFill);
+        }
+    });
+}
+
 void DC::Rectangle(int left, int top, int right, int bottom) {
     if (impl_->Record(OpKind::Rectangle, {left, top, right, bottom})) return;
     QRect r(left, top, right - left - 1, bottom - top - 1);

@@ -103,6 +103,16 @@ public:
     // high-density screen) or none at all (a recording for SVG or PDF).
     void PolylineFine(std::span<const Point> points, int parts);
     void Polygon(std::span<const Point> points);      // outlined with the pen, filled with the brush
+    // Many filled polygons in order, each with its own solid pen and fill, as
+    // SetPen, SetBrush and Polygon for each would draw them, but with one
+    // painter for all of them (a surface is thousands of small quads).
+    struct ShadedPolygon {
+        std::span<const Point> points;
+        int penWidth = 1;
+        ColorRef pen = 0;
+        ColorRef fill = 0;
+    };
+    void Polygons(std::span<const ShadedPolygon> polygons);
     void Rectangle(int left, int top, int right, int bottom);
     void FillRect(const Rect& rect, ColorRef color);  // ignores pen, brush and raster operation
     void Ellipse(int left, int top, int right, int bottom);

@@ -181,6 +181,24 @@ ErrorCode CompileSeries(Compiler& c) {
 }
 
 ErrorCode CompileNothing(Compiler&) { return err::kOk; }
+// Surfaces over a grid: z = f(x, y) and z = f(r, t) read text slot 2.
+ErrorCode CompileSurfaceHeight(Compiler& c) { return c.Parse(2, kTreeR); }
+
+// The parametric family reads x, y and z from text slots 0..2. A spherical
+// surface builds them from its typed radius rho(t, u) in slot 3.
+ErrorCode CompileSurfacePoint(Compiler& c) {
+    PlotItem& p = c.item;
+    if (p.kind == 316 && !p.texts[3].empty()) {
+        const std::string rho = "(" + p.texts[3] + ")";
+        p.texts[0] = rho + "sin(u)cos(t)";
+        p.texts[1] = rho + "sin(u)sin(t)";
+        p.texts[2] = rho + "cos(u)";
+    }
+    for (int s = 0; s < 3; ++s)
+        if (ErrorCode e = c.Parse(s, s)) return e;
+    return err::kOk;
+}
+
 
 struct CompileRow {
     int16_t kind;
@@ -191,6 +209,8 @@ constexpr CompileRow kCompilers[] = {
     {201, CompileExplicit},   {202, CompilePolar},       {203, CompileParametric}, {204, CompileImplicit},
     {205, CompileSegment},    {206, CompileIntegral},    {208, CompileLine},       {209, CompilePair},
     {210, CompileVectorField}, {211, CompileSlopeField}, {212, CompilePair},       {218, CompileSeries},
+    {301, CompileSurfaceHeight}, {302, CompileSurfaceHeight}, {303, CompileSurfacePoint}, {307, CompileSurfacePoint},
+    {316, CompileSurfacePoint},
 };
 
 }  // namespace

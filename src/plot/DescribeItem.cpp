@@ -73,6 +73,12 @@ std::string Series(const PlotItem& p) {
 }
 
 std::string Orbital(const PlotItem&) { return "sistema orbital"; }
+std::string ExplicitSurface(const PlotItem& p) { return "z = " + p.texts[2]; }
+std::string CylindricalSurface(const PlotItem& p) { return "z(r,t) = " + p.texts[2]; }
+std::string ParametricSurface(const PlotItem& p) {
+    return "(x,y,z) = (" + p.texts[0] + "," + p.texts[1] + "," + p.texts[2] + ")";
+}
+std::string SphericalSurface(const PlotItem& p) { return "rho = " + p.texts[3]; }
 std::string AsTyped(const PlotItem& p) { return p.texts[4]; }
 
 struct DescribeRow {
@@ -84,6 +90,7 @@ constexpr DescribeRow kDescribers[] = {
     {201, Explicit}, {202, Polar},        {203, Parametric}, {204, AsTyped},   {205, Segment},
     {208, Line},     {209, Point},        {210, VectorField}, {211, SlopeField}, {212, Recursion},
     {218, Series},   {219, Orbital},
+    {301, ExplicitSurface}, {302, CylindricalSurface}, {303, ParametricSurface}, {316, SphericalSurface},
 };
 
 }  // namespace

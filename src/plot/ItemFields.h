@@ -163,6 +163,20 @@ struct ItemFields {
     // 60, 205/208: set by the drawer when the drawn piece is not vertical
     ZV_ITEM_FIELD(uint8_t, NotVertical, at60)
 
+    // 51, meshed 3D kinds: "sombrear", the two sides of a surface in "col 1" and "col 2"
+    ZV_ITEM_FIELD(uint8_t, SurfaceShaded, at51)
+    // 54, 3D kinds: the item box follows the item's points (else it is fixed)
+    ZV_ITEM_FIELD(uint8_t, AutomaticBox, at54)
+    // 58, meshed 3D kinds: "dibujo lento", grid lines point by point with hiding
+    ZV_ITEM_FIELD(uint8_t, SlowDraw, at58)
+    // 59, meshed 3D kinds: "espectro", the fill darkens with the height
+    ZV_ITEM_FIELD(uint8_t, SpectrumColours, at59)
+    // 60, meshed 3D kinds: "cuadrícula", quad outlines in the grid colour
+    ZV_ITEM_FIELD(uint8_t, GridOutlines, at60)
+    // 111 and 113, meshed 3D kinds: divisions of the first and second parameter
+    ZV_ITEM_FIELD(int16_t, GridCount1, at111)
+    ZV_ITEM_FIELD(int16_t, GridCount2, at113)
+
     // 111 and 113, 218: lowest and highest index of the sum
     ZV_ITEM_FIELD(int16_t, SeriesFirstIndex, at111)
     ZV_ITEM_FIELD(int16_t, SeriesLastIndex, at113)

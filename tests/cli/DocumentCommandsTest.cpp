@@ -181,7 +181,9 @@ TEST_F(DocumentCommands, UnreadableDocumentsGiveTheirErrorAndExitTwo) {
 TEST_F(DocumentCommands, RenderRefusesDocumentsOfOtherWindowKinds) {
     const fs::path png = dir_ / "nada.png";
     DocumentState space = MakeDefaultDocument(kPlot3Kind);
-    const CliResult r3 = RunCli({"render", Save(space, "espacio.zv3").string(), "-o", png.string()});
+    Save(space, "espacio.zv3");
+    // A plane's document under a 3D name is refused by its kind.
+    const CliResult r3 = RunCli({"render", Save(Sine(), "plano.zv3").string(), "-o", png.string()});
     EXPECT_EQ(r3.rc, 2);
     EXPECT_EQ(r3.err, "error 8: versiones incompatibles!\n");
     // The same file under a 2D name is refused by its kind.

@@ -104,6 +104,11 @@ protected:
     // After a document was taken over and its items compiled: the place
     // where the parameter windows it recorded as open are reopened.
     virtual void AfterDocumentLoaded() { ReopenParameterWindows(); }
+    // What a window kind keeps in the document's blocks beyond the shared
+    // settings (the 3D view): written over the document being saved, and
+    // taken from a document read completely, before its items are compiled.
+    virtual void StoreKindSettings(DocumentState& /*doc*/) const {}
+    virtual void TakeKindSettings(const DocumentState& /*doc*/) {}
 
 private:
     DocumentState keptDocument_ = MakeDefaultDocument(kPlot2Kind);

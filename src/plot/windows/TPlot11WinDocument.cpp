@@ -49,6 +49,7 @@ DocumentState TPlot11Win::MakeDocument() const {
     DocumentState doc = ContentsToDocument(PlotWindowParts{header, settings, Items(), Parameters(),
                                                            Translator().UserFunctions(), protection, keptDocument_});
     doc.kind = KindCode();
+    StoreKindSettings(doc);
     return doc;
 }
 
@@ -81,6 +82,7 @@ void TPlot11Win::TakeDocument(DocumentState document) {
     Parameters() = c.parameters;
     PushValues(Parameters(), Translator().Store());
     keptDocument_ = std::move(c.kept);
+    TakeKindSettings(keptDocument_);
     SetProtection(ToWindow(c.protection));
 
     CompileLoadedItems(Items(), Translator());
