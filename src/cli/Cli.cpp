@@ -29,7 +29,8 @@ const char* const kUsage =
     "       [--numbers] -o OUT.png [--] FORMULA...\n"
     "                       draw the FORMULAs as a new 2D window of that client\n"
     "                       size (default 800x600) and view shows them: f(x) is\n"
-    "                       explicit, r=f(t) polar, x=f(t);y=g(t) parametric;\n"
+    "                       explicit, r=f(t) polar, x=f(t);y=g(t) parametric,\n"
+    "                       any other LEFT=RIGHT an implicit curve;\n"
     "                       write the picture as PNG, or as SVG when OUT ends\n"
     "                       in .svg; --numbers puts numbers on both axes\n"
     "  render [--size WxH] [--scale N] [--aliased] -o OUT.png [--] DOCUMENT\n"
@@ -52,7 +53,20 @@ const char* const kUsage =
     "                       reader's repairs, A+OFFSET=VALUE, B+OFFSET=VALUE and\n"
     "                       C+OFFSET=VALUE for every field of the blocks (reals\n"
     "                       as %.18Lg) and PARAM LETTER=VALUE for @ and A-W\n"
-    "                       (\"RE IM\" when the parameters are complex)\n";
+    "                       (\"RE IM\" when the parameters are complex)\n"
+    "  solve [--view XMIN,XMAX,YMIN,YMAX] [--size WxH] --method euler|meuler|rk\n"
+    "        --step H --steps N --from X0,Y0 FORMULA\n"
+    "                       solve dy/dx = FORMULA(x, y) from (X0, Y0) as the 2D\n"
+    "                       window of that view and size does (\"Pendientes\n"
+    "                       Infinitas\" on); print \"X Y\" for the start and every\n"
+    "                       point computed until a stop rule ends it (fewer\n"
+    "                       than 2 steps: no step count)\n"
+    "  trajectory [--view XMIN,XMAX,YMIN,YMAX] [--size WxH] --from X0,Y0 [--t0 T]\n"
+    "             [--backward] [--duration D] [--time-dependent] \"F;G\"\n"
+    "                       follow dx/dt = F(x, y, t), dy/dt = G(x, y, t) from\n"
+    "                       (X0, Y0) at T (default 0) with the window's default\n"
+    "                       tolerances, one pixel of arc per step; print \"T X Y\"\n"
+    "                       for the start and every step until a stop rule ends it\n";
 
 struct SubCommand {
     std::string_view name;
@@ -66,6 +80,8 @@ constexpr SubCommand kCommands[] = {
     {"plot", PlotCommand},
     {"render", RenderCommand},
     {"info", InfoCommand},
+    {"solve", SolveCommand},
+    {"trajectory", TrajectoryCommand},
 };
 
 }  // namespace

@@ -15,5 +15,7 @@ int BenchEvalCommand(const Args& args, std::ostream& out, std::ostream& err);
 int PlotCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RenderCommand(const Args& args, std::ostream& out, std::ostream& err);
 int InfoCommand(const Args& args, std::ostream& out, std::ostream& err);
+int SolveCommand(const Args& args, std::ostream& out, std::ostream& err);
+int TrajectoryCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zv::cli

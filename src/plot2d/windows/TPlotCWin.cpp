@@ -71,6 +71,8 @@ ErrorCode TPlotCWin::AddFormulaItem(int16_t kind, std::span<const std::string_vi
         Items().DiscardLast();
         return e;
     }
+    // A new implicit curve is searched for when it is first drawn.
+    if (kind == zv::KindCode(ItemKind::Implicit)) item.NeedsTracing() = 1;
     Items().ConfirmCreated();
     DrawNewItem(index);
     return err::kOk;
