@@ -268,6 +268,21 @@ int RecordDirection(const ItemAttachment& a) { return static_cast<int8_t>(a.mode
 
 void DiscardComponents(PlotItem& item) { item.attachments.clear(); }
 
+bool ComponentsOnCurve(const PlotItem& item, FormulaTranslator& ft, const WorldMap& map) {
+    if (item.attachments.empty()) return true;
+    ImplicitSystem system(item, ft, map);
+    for (const ItemAttachment& c : item.attachments) {
+        const int familySlot = c.engine2 > 0 && c.engine2 <= 26 ? c.engine2 : -1;
+        TraceSlots guard(ft, familySlot);
+        if (familySlot >= 0) ft.SetVariable(familySlot, c.parameterValue);
+        Real f = 0, fx = 0, fy = 0;
+        if (!system.Value(c.start.x, c.start.y, f) || !system.Gradient(c.start.x, c.start.y, fx, fy)) return false;
+        const Real slope = std::hypot(fx, fy);
+        if (!(std::fabs(f) <= slope * map.PixelSizeX())) return false;
+    }
+    return true;
+}
+
 TrajectoryResult TraceImplicitComponent(const PlotItem& item, const ItemAttachment& c, FormulaTranslator& ft,
                                         const WorldMap& map, const TrajectoryTolerances& tol, const StopPoll& poll,
                                         const TrajectorySink& sink) {

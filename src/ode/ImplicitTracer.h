@@ -47,6 +47,11 @@ TrajectoryResult TraceImplicitComponent(const PlotItem& item, const ItemAttachme
 CurveDrawing DrawImplicitItem(const PlotItem& item, FormulaTranslator& ft, const WorldMap& map,
                               const TrajectoryTolerances& tol, const CurveOptions& options, const StopPoll& poll);
 
+// True when every stored component starts on the curve as it is now (within
+// a pixel): after a parameter change the curve has moved, and its
+// components must be searched for again.
+bool ComponentsOnCurve(const PlotItem& item, FormulaTranslator& ft, const WorldMap& map);
+
 // Frees the stored components; the caller sets the need of tracing.
 void DiscardComponents(PlotItem& item);
 

@@ -8,12 +8,18 @@
 
 namespace zv {
 
-// The tolerances a window's drawers use, for its map: the window's settings
-// where it has them, else the built-in ones.
+// The trajectory settings of the drawing's window, or the built-in ones.
+const TrajectorySettings& DrawSettings(const ItemDrawEnv& env);
+// Those settings in world units of the drawing's map.
 TrajectoryTolerances DrawTolerances(const ItemDrawEnv& env);
 
 CurveDrawing DrawImplicitCurve(const PlotItem& item, const ItemDrawEnv& env);
 // Finds the pieces of a curve that needs tracing and stores them with it.
 void LayoutImplicitCurve(PlotItem& item, const ItemDrawEnv& env);
+
+// Kinds 210 and 211: the field and its trajectories.
+CurveDrawing DrawFieldCurves(const PlotItem& item, const ItemDrawEnv& env);
+// Kind 212: the sequences of a recursion.
+CurveDrawing DrawSequences(const PlotItem& item, const ItemDrawEnv& env);
 
 }  // namespace zv

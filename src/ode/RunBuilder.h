@@ -10,6 +10,9 @@ namespace zv {
 class RunBuilder {
 public:
     RunBuilder(const WorldMap& map, CurveDrawing& out, int32_t member = 0) : map_(map), out_(out), member_(member) {}
+    // Runs drawn with a pen of their own.
+    RunBuilder(const WorldMap& map, CurveDrawing& out, const CurvePen& pen)
+        : map_(map), out_(out), member_(0), ownPen_(true), pen_(pen) {}
     ~RunBuilder() { Break(); }
     RunBuilder(const RunBuilder&) = delete;
     RunBuilder& operator=(const RunBuilder&) = delete;
@@ -26,6 +29,8 @@ public:
     void Break() {
         if (!run_.world.empty()) {
             run_.member = member_;
+            run_.ownPen = ownPen_;
+            run_.pen = pen_;
             out_.runs.push_back(std::move(run_));
         }
         run_ = CurveRun{};
@@ -35,6 +40,8 @@ private:
     const WorldMap& map_;
     CurveDrawing& out_;
     int32_t member_;
+    bool ownPen_ = false;
+    CurvePen pen_;
     CurveRun run_;
 };
 

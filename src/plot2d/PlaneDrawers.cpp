@@ -30,6 +30,9 @@ const DrawerRegistry& PlaneDrawers() {
         {205, Segment, SegmentLayout},
         {208, Line, LineLayout},
         {209, Point},
+        {210, DrawFieldCurves},
+        {211, DrawFieldCurves},
+        {212, DrawSequences},
         {215, NumberList},
     };
     return drawers;

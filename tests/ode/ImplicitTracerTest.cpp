@@ -195,3 +195,26 @@ TEST(ImplicitTracer, StoredComponentsAreNotSearchedAgain) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// A parameter moves the curve: its stored components no longer start on it.
+TEST(ImplicitTracer, ComponentsLeaveTheCurveWhenAParameterMovesIt) {
+    FormulaTranslator ft;
+    PlotItem item = MakeDefaultItem(204);
+    item.texts[4] = "xx+yy=A";
+    ASSERT_EQ(CompileItem(item, ft), err::kOk);
+    ft.SetVariable(1, 4);
+    item.NeedsTracing() = 1;
+    const WorldMap map = Map();
+    RandomSource random(5);
+    SearchImplicitCurve(item, ft, map, TolerancesFor({}, map.PixelSizeX()), {}, random);
+    ASSERT_FALSE(item.attachments.empty());
+    EXPECT_TRUE(ComponentsOnCurve(item, ft, map));
+    ft.SetVariable(1, 9);
+    EXPECT_FALSE(ComponentsOnCurve(item, ft, map));
+}
+
+}  // namespace
+}  // namespace zv

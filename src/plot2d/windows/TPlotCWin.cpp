@@ -33,6 +33,8 @@ constexpr EquationCommand kEquationCommands[] = {
     {TPlotCWin::kCmdParametric, ItemKind::Parametric, false}, {TPlotCWin::kCmdSegment, ItemKind::Segment, false},
     {TPlotCWin::kCmdLine, ItemKind::Line, false},             {TPlotCWin::kCmdPoint, ItemKind::Point, false},
     {TPlotCWin::kCmdPolarPoint, ItemKind::Point, true},       {TPlotCWin::kCmdPolarSegment, ItemKind::Segment, true},
+    {TPlotCWin::kCmdImplicit, ItemKind::Implicit, false},     {TPlotCWin::kCmdVectorField, ItemKind::VectorField, false},
+    {TPlotCWin::kCmdSlopeField, ItemKind::SlopeField, false}, {TPlotCWin::kCmdRecursion, ItemKind::Recursion, false},
 };
 
 const EquationCommand* FindEquationCommand(int id) {
@@ -122,6 +124,10 @@ const platform::CommandTable& TPlotCWin::ClassCommands() {
         {kCmdLine, newItem, equationsOpen},
         {kCmdPoint, newItem, equationsOpen},
         {kCmdPolarPoint, newItem, equationsOpen},
+        {kCmdImplicit, newItem, equationsOpen},
+        {kCmdVectorField, newItem, equationsOpen},
+        {kCmdSlopeField, newItem, equationsOpen},
+        {kCmdRecursion, newItem, equationsOpen},
         {kCmdPolynomial, Call<&W::PolynomialCommand>, equationsOpen},
         // The menu of polynomial editing.
         {kCmdFinishPolynomial, Call<&W::FinishPolynomialEditing>, editingPolynomial},
