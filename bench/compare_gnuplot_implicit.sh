@@ -25,6 +25,6 @@ splot x**2+y**2-13, (x**2+y**2)**2-8*(x**2-y**2), ((x-1)**2+y**2)*((x+1)**2+y**2
 GP
 sed -i "s|OUTFILE|$OUT/g.png|" "$OUT/implicit.gp"
 export QT_QPA_PLATFORM=offscreen
-hyperfine --warmup 3 --runs 20 \
+hyperfine --warmup 3 --runs ${RUNS:-20} \
   -n zentavo-cli "$CLI plot --size 800x600 --view -4,4,-3,3 -o $OUT/z.png 'xx+yy=13' '(xx+yy)^2=8(xx-yy)' '((x-1)^2+yy)((x+1)^2+yy)=0.9' 'x^3+y^3=3xy' '(xx+yy)^3=4(xx-yy)^2'" \
   -n gnuplot-contour "gnuplot $OUT/implicit.gp"

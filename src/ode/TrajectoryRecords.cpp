@@ -68,9 +68,27 @@ HeunRules FieldRules(const PlotItem& item, const TrajectoryTolerances& tol, int 
     return r;
 }
 
-TrajectoryResult TraceFieldRecord(const PlotItem& item, const ItemAttachment& record, FormulaTranslator& ft,
+ItemAttachment CurrentStart(const ItemAttachment& record, FormulaTranslator& ft) {
+    ItemAttachment a = record;
+    if (record.type <= 1000) return a;
+    // "guardar como texto": the start follows its formulas (and with them the
+    // parameters A-W); the duration stays. A text without a value keeps the
+    // stored number.
+    Real* targets[4] = {&a.start.x, &a.start.y, &a.start.z, &a.tStart};
+    for (int i = 0; i < 4; ++i) {
+        Real v = 0;
+        if (!record.formulas[static_cast<std::size_t>(i)].empty() &&
+            ft.EvaluateConstantText(record.formulas[static_cast<std::size_t>(i)], v) == err::kOk && std::isfinite(v))
+            *targets[i] = v;
+    }
+    a.tEnd = record.tEnd + (a.tStart - record.tStart);
+    return a;
+}
+
+TrajectoryResult TraceFieldRecord(const PlotItem& item, const ItemAttachment& stored, FormulaTranslator& ft,
                                   const WorldMap& map, const TrajectoryTolerances& tol, const StopPoll& poll,
                                   const TrajectorySink& sink) {
+    const ItemAttachment record = CurrentStart(stored, ft);
     const RecordParameter parameter(ft, record);
     VectorFieldSystem system(item, ft, map);
     const int direction = record.tEnd < record.tStart ? -1 : 1;

@@ -27,6 +27,10 @@ ItemAttachment MakeSlopeRecord(const PlotItem& item, Real x, Real y, Real h, int
 // direction.
 HeunRules FieldRules(const PlotItem& item, const TrajectoryTolerances& tol, int direction);
 
+// The record with its start point and time evaluated from its four texts
+// when it keeps them (type above 1000), else as stored.
+ItemAttachment CurrentStart(const ItemAttachment& record, FormulaTranslator& ft);
+
 // Integrates a dx/dt record of the item (kind 210) with the window's
 // tolerances for the map; the sink gets (t, point) from the start on.
 TrajectoryResult TraceFieldRecord(const PlotItem& item, const ItemAttachment& record, FormulaTranslator& ft,

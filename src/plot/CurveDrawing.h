@@ -47,7 +47,7 @@ struct CurveRun {
     // A run with a pen of its own (a trajectory in its record's colour);
     // otherwise the drawing's pen.
     bool ownPen = false;
-    CurvePen pen;
+    CurvePen pen{};
 };
 
 // Arrow: the V of a segment's head. The end circles and end arrows of a
