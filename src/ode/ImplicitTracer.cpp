@@ -131,9 +131,11 @@ struct Search {
     }
 
     // Bisection between two points of opposite sign down to eps. False when
-    // the value fails or |F| does not shrink (a pole, not a curve).
+    // the value fails or |F| does not shrink (a pole or a jump, not a curve).
     bool Bisect(Vec3 a, Vec3 b, Real fa, Real fb, Vec3& out) {
-        const Real bound = std::fmin(std::fabs(fa), std::fabs(fb));
+        // At a point of the curve |F| has fallen far below its values at the
+        // ends; at a pole it grows, at a jump (floor) it stays as large.
+        const Real bound = 1e-3L * std::fmax(std::fabs(fa), std::fabs(fb));
         Vec3 m = a;
         Real fm = fa;
         for (int i = 0; i < 200; ++i) {
@@ -148,7 +150,7 @@ struct Search {
             }
             if (std::hypot(a.x - b.x, a.y - b.y) <= eps) break;
         }
-        if (!(std::fabs(fm) <= bound)) return false;
+        if (!(std::fabs(fm) <= bound) && fm != 0) return false;
         out = m;
         return true;
     }

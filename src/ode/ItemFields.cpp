@@ -87,8 +87,11 @@ bool ImplicitSystem::Gradient(Real x, Real y, Real& fx, Real& fy) {
 }
 
 bool ImplicitSystem::Velocity(const Vec3& p, Real, Vec3& v) {
-    Real fx = 0, fy = 0;
-    if (!Gradient(p.x, p.y, fx, fy)) return false;
+    Real f = 0, fx = 0, fy = 0;
+    if (!Value(p.x, p.y, f) || !Gradient(p.x, p.y, fx, fy)) return false;
+    // More than a pixel away from the curve the trace has lost it (an
+    // isolated point, a step over a narrow feature): it ends there.
+    if (std::fabs(f) > pixel_ * std::hypot(fx, fy)) return false;
     // Scaled before its length is taken, so that neither a tiny nor a huge
     // gradient loses its direction.
     const Real m = std::fmax(std::fabs(fx), std::fabs(fy));

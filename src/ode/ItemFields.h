@@ -75,7 +75,8 @@ private:
 // The tangent field of the level curve F = 0 of a kind 204 item, of unit
 // length: the tracer steps along the curve whatever the size of F's
 // gradient, so a curve where F vanishes to a high order (F = g^3) is traced
-// like any other. A vanishing gradient gives the zero vector.
+// like any other. A vanishing gradient gives the zero vector; a point more
+// than a pixel from the curve (by |F| / |grad F|) has no field.
 class ImplicitSystem final : public TrajectoryField {
 public:
     ImplicitSystem(const PlotItem& item, FormulaTranslator& ft, const WorldMap& map);

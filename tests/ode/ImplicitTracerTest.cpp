@@ -218,3 +218,20 @@ TEST(ImplicitTracer, ComponentsLeaveTheCurveWhenAParameterMovesIt) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// Jumps are not curves: floor(x) = y draws its steps and nothing between
+// them, and an isolated point draws nothing around it.
+TEST(ImplicitTracer, JumpsAndIsolatedPointsDrawNothingStray) {
+    const Traced steps = Trace("floor(x)=y");
+    EXPECT_FALSE(steps.drawing.runs.empty());
+    for (const WorldPoint& p : Points(steps.drawing))
+        EXPECT_NEAR(static_cast<double>(p.y), static_cast<double>(std::floor(p.x)), 0.05) << static_cast<double>(p.x);
+    const Traced point = Trace("xx+yy=0");
+    for (const WorldPoint& p : Points(point.drawing)) EXPECT_LT(std::hypot(p.x, p.y), 3 * 0.025L);
+}
+
+}  // namespace
+}  // namespace zv
