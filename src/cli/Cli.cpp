@@ -29,7 +29,8 @@ const char* const kUsage =
     "       [--numbers] -o OUT.png [--] FORMULA...\n"
     "                       draw the FORMULAs as a new 2D window of that client\n"
     "                       size (default 800x600) and view shows them: f(x) is\n"
-    "                       explicit, r=f(t) polar, x=f(t);y=g(t) parametric;\n"
+    "                       explicit, r=f(t) polar, x=f(t);y=g(t) parametric,\n"
+    "                       any other LEFT=RIGHT an implicit curve;\n"
     "                       write the picture as PNG, or as SVG when OUT ends\n"
     "                       in .svg; --numbers puts numbers on both axes\n"
     "  render [--size WxH] [--scale N] [--aliased] -o OUT.png [--] DOCUMENT\n"
@@ -61,6 +62,19 @@ const char* const kUsage =
     "                       divisions, --slow the grid lines with hiding instead\n"
     "                       of the shaded quadrilaterals; render also opens\n"
     "                       .zv3 documents, as the 3D window does\n";
+    "  solve [--view XMIN,XMAX,YMIN,YMAX] [--size WxH] --method euler|meuler|rk\n"
+    "        --step H --steps N --from X0,Y0 FORMULA\n"
+    "                       solve dy/dx = FORMULA(x, y) from (X0, Y0) as the 2D\n"
+    "                       window of that view and size does (\"Pendientes\n"
+    "                       Infinitas\" on); print \"X Y\" for the start and every\n"
+    "                       point computed until a stop rule ends it (fewer\n"
+    "                       than 2 steps: no step count)\n"
+    "  trajectory [--view XMIN,XMAX,YMIN,YMAX] [--size WxH] --from X0,Y0 [--t0 T]\n"
+    "             [--backward] [--duration D] [--time-dependent] \"F;G\"\n"
+    "                       follow dx/dt = F(x, y, t), dy/dt = G(x, y, t) from\n"
+    "                       (X0, Y0) at T (default 0) with the window's default\n"
+    "                       tolerances, one pixel of arc per step; print \"T X Y\"\n"
+    "                       for the start and every step until a stop rule ends it\n";
 
 struct SubCommand {
     std::string_view name;
@@ -75,6 +89,8 @@ constexpr SubCommand kCommands[] = {
     {"render", RenderCommand},
     {"info", InfoCommand},
     {"plot3d", Plot3dCommand},
+    {"solve", SolveCommand},
+    {"trajectory", TrajectoryCommand},
 };
 
 }  // namespace

@@ -16,5 +16,7 @@ int PlotCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RenderCommand(const Args& args, std::ostream& out, std::ostream& err);
 int InfoCommand(const Args& args, std::ostream& out, std::ostream& err);
 int Plot3dCommand(const Args& args, std::ostream& out, std::ostream& err);
+int SolveCommand(const Args& args, std::ostream& out, std::ostream& err);
+int TrajectoryCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zv::cli

@@ -45,8 +45,9 @@ std::string Trim(std::string_view s) {
     return std::string(s);
 }
 
-// "f(x)" is explicit, "r=f(t)" polar, "x=f(t);y=g(t)" parametric; the
-// texts land in the slots the equation dialogs of those kinds fill.
+// "f(x)" is explicit, "r=f(t)" polar, "x=f(t);y=g(t)" parametric, any other
+// "left=right" implicit; the texts land in the slots the equation dialogs of
+// those kinds fill.
 PlotFormula ClassifyFormula(const std::string& formula) {
     PlotFormula f;
     const std::size_t semicolon = formula.find(';');
@@ -63,6 +64,12 @@ PlotFormula ClassifyFormula(const std::string& formula) {
     if (t.rfind("r=", 0) == 0) {
         f.kind = KindCode(ItemKind::Polar);
         f.texts = {"", "", Trim(t.substr(2))};
+        return f;
+    }
+    // Any other equation is an implicit curve, typed as the implicit dialog takes it.
+    if (t.find('=') != std::string::npos) {
+        f.kind = KindCode(ItemKind::Implicit);
+        f.texts = {"", "", "", "", t};
         return f;
     }
     f.kind = KindCode(ItemKind::Explicit);

@@ -44,6 +44,10 @@ struct CurveRun {
     int32_t member = 0;  // family member, 0 for a single curve
     std::vector<WorldPoint> world;
     std::vector<PixelPoint> pixels;
+    // A run with a pen of its own (a trajectory in its record's colour);
+    // otherwise the drawing's pen.
+    bool ownPen = false;
+    CurvePen pen{};
 };
 
 // Arrow: the V of a segment's head. The end circles and end arrows of a

@@ -24,6 +24,8 @@ public:
     virtual bool ToPlane(const Vec3& point, WorldPoint& out) const = 0;
 };
 
+struct TrajectorySettings;
+
 // What a drawer may use of its window while it draws.
 struct ItemDrawEnv {
     FormulaTranslator& ft;
@@ -31,6 +33,8 @@ struct ItemDrawEnv {
     const CurveOptions& options;
     const StopPoll& poll;
     const ItemProjection* projection = nullptr;  // nullptr in the plane
+    // The window's tolerances of trajectories; nullptr: the built-in ones.
+    const TrajectorySettings* trajectories = nullptr;
 };
 
 // Draws a visible item; the item is only read.

@@ -1,5 +1,6 @@
 #include "plot2d/PlaneDrawers.h"
 
+#include "ode/OdeDrawers.h"
 #include "plot2d/CurveSampler.h"
 #include "plot2d/PointDrawer.h"
 #include "plot2d/StraightDrawer.h"
@@ -25,9 +26,13 @@ const DrawerRegistry& PlaneDrawers() {
         {201, Curve},
         {202, Curve},
         {203, Curve},
+        {204, DrawImplicitCurve, LayoutImplicitCurve},
         {205, Segment, SegmentLayout},
         {208, Line, LineLayout},
         {209, Point},
+        {210, DrawFieldCurves},
+        {211, DrawFieldCurves},
+        {212, DrawSequences},
         {215, NumberList},
     };
     return drawers;

@@ -1,6 +1,6 @@
 #pragma once
 // The drawers of the item kinds a plane shows. Kinds drawn elsewhere
-// (implicit curves, fields, cycloids) join this table when their drawers exist.
+// (cycloids) join this table when their drawers exist.
 #include "plot/DrawerRegistry.h"
 
 namespace zv {

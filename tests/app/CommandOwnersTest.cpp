@@ -27,15 +27,14 @@ struct LaterGroup {
 const LaterGroup kLater[] = {
     {"printing, copies and picture export", {303, 304, 93, 311, 221, 371, 370, 90, 310, 307, 70, 814}},
     {"the background bitmap", {372, 373, 356}},
-    {"the implicit, recursion, differential-equation and other equation dialogs",
-     {904, 508, 912, 911, 910, 713, 769}},
+    {"the other equation dialogs", {508, 713, 769}},
     {"text annotations and pasted pictures", {360, 113}},
     {"mouse modes", {121, 123, 122, 125, 124, 129}},
     {"the analysis tools of the one-item and two-item menus",
      {708, 707, 709, 721, 716, 723, 746, 784, 782, 781, 780, 706, 704, 705, 789, 792, 747, 507,
       710, 750, 722, 812, 786, 832, 875}},
     {"shading and inequalities", {811, 891, 893, 892}},
-    {"trajectories, time windows and their tolerances", {882, 630, 631, 632, 727, 728, 737, 732, 733, 734, 790}},
+    {"trajectory traces and time windows", {882, 630, 631, 632}},
     {"data windows, the mouse data, the notebook and tables", {866, 735, 75, 757}},
 };
 

@@ -50,12 +50,11 @@ TEST_F(LaunchPlot2, ThePlaneWindowHasItsMenuWithOnlyBuiltCommandsEnabled) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(w->IsMenuItemEnabled(command));
     }
-    // The curves, segments and lines are built; the implicit equation comes later.
-    for (int command : {901, 902, 903, 905, 908, 916}) {
+    // The curves, segments, lines and implicit equations are built.
+    for (int command : {901, 902, 903, 904, 905, 908, 916}) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(w->IsMenuItemEnabled(command));
     }
-    EXPECT_FALSE(w->IsMenuItemEnabled(904));
 }
 
 }  // namespace

@@ -142,8 +142,7 @@ TEST(ItemDrawer, DispatchesByKindAndSkipsHiddenItems) {
     EXPECT_EQ(DrawPlaneItem(point, ft, Map()).markers.size(), 1u);
     point.visible = 0;
     EXPECT_TRUE(DrawPlaneItem(point, ft, Map()).markers.empty());
-    for (int16_t k : {201, 202, 203, 205, 208, 209, 215}) EXPECT_TRUE(PlaneDrawers().Has(k)) << k;
-    for (int16_t k : {204, 210, 211, 212}) EXPECT_FALSE(PlaneDrawers().Has(k)) << k;
+    for (int16_t k : {201, 202, 203, 204, 205, 208, 209, 210, 211, 212, 215}) EXPECT_TRUE(PlaneDrawers().Has(k)) << k;
 }
 
 }  // namespace

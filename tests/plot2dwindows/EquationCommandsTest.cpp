@@ -418,16 +418,10 @@ TEST_F(EquationCommands, FillWindowTakesThePoints) {
     EXPECT_NEAR(static_cast<double>(w.Map().View().centreY), 30, 1e-9);
 }
 
-TEST_F(EquationCommands, CommandsWithoutADrawerStayDisabled) {
+TEST_F(EquationCommands, EveryEquationCommandWithADrawerIsEnabled) {
     TPlot2Win& w = Make();
     w.RefreshMenu();
-    for (const int id : {904, 910, 911, 912}) {
-        SCOPED_TRACE(id);
-        ASSERT_TRUE(w.HasMenuItem(id));
-        EXPECT_FALSE(w.IsMenuItemEnabled(id));
-        EXPECT_FALSE(w.Command(id));
-    }
-    for (const int id : {901, 902, 903, 905, 908, 909, 913, 914, 916}) {
+    for (const int id : {901, 902, 903, 904, 905, 908, 909, 910, 911, 912, 913, 914, 916}) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(w.HasMenuItem(id));
         EXPECT_TRUE(w.IsMenuItemEnabled(id));

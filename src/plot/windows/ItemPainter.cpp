@@ -73,9 +73,12 @@ void PaintCurveDrawing(platform::DC& dc, const CurveDrawing& drawing, const Item
                 continue;
             }
             for (const PixelPoint& p : run.pixels) points.push_back({p.x, p.y});
+            const PenDescription runPen = run.ownPen ? PenOf(run.pen, colours) : pen;
+            if (run.ownPen) SelectPen(dc, runPen);
             // A lone sample still shows, as the pixel it is.
-            if (points.size() == 1) dc.SetPixel(points[0].x, points[0].y, Platform(pen.colour));
+            if (points.size() == 1) dc.SetPixel(points[0].x, points[0].y, Platform(runPen.colour));
             else if (points.size() > 1) dc.Polyline(points);
+            if (run.ownPen) SelectPen(dc, pen);
         }
     }
     const PenDescription solid{PenStyle::Solid, 1, pen.colour};

@@ -1,6 +1,7 @@
 // The document part of the inventory layer: a plot document is gathered
 // from the layers that own its parts, and a document read completely is
 // handed back to them.
+#include <cmath>
 #include <filesystem>
 #include <utility>
 
@@ -50,10 +51,21 @@ DocumentState TPlot11Win::MakeDocument() const {
                                                            Translator().UserFunctions(), protection, keptDocument_});
     doc.kind = KindCode();
     StoreKindSettings(doc);
+    // The trajectory tolerances, in pixels as entered.
+    const TrajectorySettings& t = *Trajectories();
+    doc.c[CReal::ClosedCurveTolerance] = t.closedCurvePx;
+    doc.c[CReal::ZeroVectorTolerance] = t.zeroVectorPx;
     return doc;
 }
 
 void TPlot11Win::TakeDocument(DocumentState document) {
+    // A tolerance that is not a positive number keeps the window's value.
+    TrajectorySettings& t = TrajectoryOptions();
+    for (auto [offset, value] : {std::pair{CReal::ClosedCurveTolerance, &t.closedCurvePx},
+                                 std::pair{CReal::ZeroVectorTolerance, &t.zeroVectorPx}}) {
+        const Real v = document.c[offset];
+        if (std::isfinite(v) && v > 0) *value = v;
+    }
     PlotWindowContents c = ContentsFromDocument(std::move(document));
 
     // The header first: the placement decides the client size the view is

@@ -77,14 +77,14 @@ void TPlotWin::DrawBase(platform::DC& dc) {
     TFuncWin::DrawBase(dc);
     const CurveOptions options = DrawOptions();
     const StopPoll poll = KeyPoll();
-    const ItemDrawEnv env{Translator(), Map(), options, poll, Projection()};
+    const ItemDrawEnv env{Translator(), Map(), options, poll, Projection(), Trajectories()};
     lastStop_ = PaintItems(dc, Drawers(), items_, env, PaintColours());
 }
 
 CurveDrawing TPlotWin::DrawItem(int index) {
     const CurveOptions options = DrawOptions();
     const StopPoll poll = KeyPoll();
-    const ItemDrawEnv env{Translator(), Map(), options, poll, Projection()};
+    const ItemDrawEnv env{Translator(), Map(), options, poll, Projection(), Trajectories()};
     Drawers().Layout(items_.Item(index), env);
     return Drawers().Draw(items_.Item(index), env);
 }
@@ -93,7 +93,7 @@ void TPlotWin::LayoutBase() {
     TFuncWin::LayoutBase();
     const CurveOptions options = DrawOptions();
     const StopPoll none;
-    const ItemDrawEnv env{Translator(), Map(), options, none, Projection()};
+    const ItemDrawEnv env{Translator(), Map(), options, none, Projection(), Trajectories()};
     for (int i = 0; i < items_.Count(); ++i) Drawers().Layout(items_.Item(i), env);
 }
 

@@ -80,6 +80,8 @@ protected:
     virtual const DrawerRegistry& Drawers() const;
     // Takes the window's points to the plane its map shows; the plane itself needs none.
     virtual const ItemProjection* Projection() const { return nullptr; }
+    // The trajectory tolerances the drawers use; nullptr: the built-in ones.
+    virtual const TrajectorySettings* Trajectories() const { return nullptr; }
     // Draws one item as this window shows it now.
     CurveDrawing DrawItem(int index);
 

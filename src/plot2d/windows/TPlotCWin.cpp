@@ -32,6 +32,8 @@ constexpr EquationCommand kEquationCommands[] = {
     {TPlotCWin::kCmdParametric, ItemKind::Parametric, false}, {TPlotCWin::kCmdSegment, ItemKind::Segment, false},
     {TPlotCWin::kCmdLine, ItemKind::Line, false},             {TPlotCWin::kCmdPoint, ItemKind::Point, false},
     {TPlotCWin::kCmdPolarPoint, ItemKind::Point, true},       {TPlotCWin::kCmdPolarSegment, ItemKind::Segment, true},
+    {TPlotCWin::kCmdImplicit, ItemKind::Implicit, false},     {TPlotCWin::kCmdVectorField, ItemKind::VectorField, false},
+    {TPlotCWin::kCmdSlopeField, ItemKind::SlopeField, false}, {TPlotCWin::kCmdRecursion, ItemKind::Recursion, false},
 };
 
 const EquationCommand* FindEquationCommand(int id) {
@@ -70,6 +72,8 @@ ErrorCode TPlotCWin::AddFormulaItem(int16_t kind, std::span<const std::string_vi
         Items().DiscardLast();
         return e;
     }
+    // A new implicit curve is searched for when it is first drawn.
+    if (kind == zv::KindCode(ItemKind::Implicit)) item.NeedsTracing() = 1;
     Items().ConfirmCreated();
     DrawNewItem(index);
     return err::kOk;
@@ -119,6 +123,10 @@ const platform::CommandTable& TPlotCWin::ClassCommands() {
         {kCmdLine, newItem, equationsOpen},
         {kCmdPoint, newItem, equationsOpen},
         {kCmdPolarPoint, newItem, equationsOpen},
+        {kCmdImplicit, newItem, equationsOpen},
+        {kCmdVectorField, newItem, equationsOpen},
+        {kCmdSlopeField, newItem, equationsOpen},
+        {kCmdRecursion, newItem, equationsOpen},
         {kCmdPolynomial, Call<&W::PolynomialCommand>, equationsOpen},
         // The menu of polynomial editing.
         {kCmdFinishPolynomial, Call<&W::FinishPolynomialEditing>, editingPolynomial},

@@ -25,6 +25,10 @@ public:
     static constexpr int kCmdPolynomial = 913;
     static constexpr int kCmdPolarPoint = 914;
     static constexpr int kCmdPolarSegment = 916;
+    static constexpr int kCmdImplicit = 904;
+    static constexpr int kCmdVectorField = 910;
+    static constexpr int kCmdSlopeField = 911;
+    static constexpr int kCmdRecursion = 912;
     // Polynomial editing ("LAGMENU").
     static constexpr int kCmdFinishPolynomial = 822;
     static constexpr int kCmdPolynomialAttributes = 823;

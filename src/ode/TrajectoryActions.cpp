@@ -1,0 +1,89 @@
+#include "ode/TrajectoryActions.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "ode/TrajectoryRecords.h"
+#include "plot/ItemKind.h"
+
+namespace zv {
+namespace {
+
+int16_t AddOneField(PlotItem& item, const FieldStart& s, int direction, FormulaTranslator& ft, const WorldMap& map,
+                    const TrajectoryTolerances& tol, const StopPoll& poll) {
+    ItemAttachment a = MakeFieldRecord(item, s.start, s.t0, s.duration, direction);
+    a.colour = s.colour;
+    a.penWidth = s.width;
+    const TrajectoryResult r = TraceFieldRecord(item, a, ft, map, tol, poll, {});
+    if (r.end == TrajectoryEnd::StopKey) a.tEnd = r.t;
+    item.attachments.insert(item.attachments.begin(), a);
+    return r.end == TrajectoryEnd::StopKey ? r.key : 0;
+}
+
+std::string Line(const char* format, Real a, Real b, Real c = 0) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, a, b, c);
+    return text;
+}
+
+}  // namespace
+
+int16_t TrajectoryPenWidth(Real typed) {
+    const IntegerTest n = IsInteger(Complex(typed));
+    return n.ok && n.n >= 1 && n.n <= 25 ? static_cast<int16_t>(n.n) : 1;
+}
+
+int16_t AddFieldTrajectory(PlotItem& item, const FieldStart& s, FormulaTranslator& ft, const WorldMap& map,
+                           const TrajectoryTolerances& tol, const StopPoll& poll) {
+    if (s.direction != FieldDirection::Forward)
+        if (const int16_t key = AddOneField(item, s, -1, ft, map, tol, poll)) return key;
+    if (s.direction != FieldDirection::Backward) return AddOneField(item, s, +1, ft, map, tol, poll);
+    return 0;
+}
+
+int16_t AddSlopeSolution(PlotItem& item, Real x, Real y, Real h, int32_t steps, SlopeMethod method, int16_t colour,
+                         int16_t width, FormulaTranslator& ft, const WorldMap& map, const TrajectoryTolerances& tol,
+                         const StopPoll& poll) {
+    ItemAttachment a = MakeSlopeRecord(item, x, y, h, steps, method);
+    a.colour = colour;
+    a.penWidth = width;
+    const SlopeResult r = SolveSlopeRecord(item, a, ft, map, tol, poll, {});
+    // Repaints stop where this computation stopped.
+    a.tEnd = static_cast<Real>(r.steps < 2 ? 2 : r.steps);
+    item.attachments.insert(item.attachments.begin(), a);
+    return r.end == TrajectoryEnd::StopKey ? r.key : 0;
+}
+
+bool TrajectoryEndPoint(const PlotItem& item, const ItemAttachment& record, FormulaTranslator& ft,
+                        const WorldMap& map, const TrajectoryTolerances& tol, Vec3& point, Real& t) {
+    if (item.kind == KindCode(ItemKind::SlopeField)) {
+        const SlopeResult r = SolveSlopeRecord(item, record, ft, map, tol, {}, {});
+        point = {r.x, r.y, 0};
+        t = r.x;
+        return r.end != TrajectoryEnd::StepLimit;
+    }
+    const TrajectoryResult r = TraceFieldRecord(item, record, ft, map, tol, {}, {});
+    point = r.point;
+    t = r.t;
+    return r.end != TrajectoryEnd::StepLimit;
+}
+
+std::string TrajectoryTable(const PlotItem& item, const ItemAttachment& record, FormulaTranslator& ft,
+                            const WorldMap& map, const TrajectoryTolerances& tol, int32_t maxLines) {
+    std::string text;
+    int32_t lines = 0;
+    // A table that is full stops the computation.
+    const StopPoll full = [&] { return static_cast<int16_t>(lines >= maxLines ? kStopKey : 0); };
+    if (item.kind == KindCode(ItemKind::SlopeField)) {
+        SolveSlopeRecord(item, record, ft, map, tol, full, [&](Real x, Real y, bool) {
+            if (lines++ < maxLines) text += Line("%.10Lg %.10Lg\r\n", x, y);
+        });
+    } else {
+        TraceFieldRecord(item, record, ft, map, tol, full, [&](Real t, const Vec3& p) {
+            if (lines++ < maxLines) text += Line("%.10Lg %.10Lg %.10Lg\r\n", t, p.x, p.y);
+        });
+    }
+    return text;
+}
+
+}  // namespace zv

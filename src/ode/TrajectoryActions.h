@@ -1,0 +1,50 @@
+#pragma once
+// What the initial-value dialogs do to an item, without the dialog: a new
+// trajectory computed once and kept as a record, the end point of a record
+// ("pto final") and its table of values ("tabla").
+#include <string>
+
+#include "formula/FormulaTranslator.h"
+#include "layers/WorldMap.h"
+#include "ode/SlopeSolver.h"
+#include "ode/TrajectoryRules.h"
+#include "plot/PlotItem.h"
+
+namespace zv {
+
+enum class FieldDirection { Forward, Backward, Both };  // "seguir", "retr", "ambos"
+
+struct FieldStart {
+    Vec3 start;
+    Real t0 = 0;
+    Real duration = 0;  // not positive: no limit
+    FieldDirection direction = FieldDirection::Forward;
+    int16_t colour = 0;
+    int16_t width = 1;
+};
+
+// "ancho": the integer typed, 1 to 25; any other value gives 1.
+int16_t TrajectoryPenWidth(Real typed);
+
+// Adds the records of a dx/dt trajectory (for "ambos" the backward record,
+// then the forward one) and computes each once. A record the stop key ended
+// keeps the time it reached as its end. Returns 0 or the stop key.
+int16_t AddFieldTrajectory(PlotItem& item, const FieldStart& start, FormulaTranslator& ft, const WorldMap& map,
+                           const TrajectoryTolerances& tol, const StopPoll& poll);
+
+// Adds a dy/dx solution and computes it once; the record keeps the number of
+// steps done. Returns 0 or the stop key.
+int16_t AddSlopeSolution(PlotItem& item, Real x, Real y, Real h, int32_t steps, SlopeMethod method, int16_t colour,
+                         int16_t width, FormulaTranslator& ft, const WorldMap& map, const TrajectoryTolerances& tol,
+                         const StopPoll& poll);
+
+// Where a record's computation ends: its last point and time (dy/dx: x as t).
+bool TrajectoryEndPoint(const PlotItem& item, const ItemAttachment& record, FormulaTranslator& ft,
+                        const WorldMap& map, const TrajectoryTolerances& tol, Vec3& point, Real& t);
+
+// The record's values, one line per point: "t x y" for dx/dt trajectories,
+// "x y" for dy/dx solutions, CR LF after each, at most `maxLines` lines.
+std::string TrajectoryTable(const PlotItem& item, const ItemAttachment& record, FormulaTranslator& ft,
+                            const WorldMap& map, const TrajectoryTolerances& tol, int32_t maxLines = 1000);
+
+}  // namespace zv
