@@ -61,7 +61,7 @@ const char* const kUsage =
     "                       --view sets the x and y ranges, --grid N the N x N\n"
     "                       divisions, --slow the grid lines with hiding instead\n"
     "                       of the shaded quadrilaterals; render also opens\n"
-    "                       .zv3 documents, as the 3D window does\n";
+    "                       .zv3 documents, as the 3D window does\n"
     "  solve [--view XMIN,XMAX,YMIN,YMAX] [--size WxH] --method euler|meuler|rk\n"
     "        --step H --steps N --from X0,Y0 FORMULA\n"
     "                       solve dy/dx = FORMULA(x, y) from (X0, Y0) as the 2D\n"
