@@ -52,7 +52,28 @@ const char* const kUsage =
     "                       reader's repairs, A+OFFSET=VALUE, B+OFFSET=VALUE and\n"
     "                       C+OFFSET=VALUE for every field of the blocks (reals\n"
     "                       as %.18Lg) and PARAM LETTER=VALUE for @ and A-W\n"
-    "                       (\"RE IM\" when the parameters are complex)\n";
+    "                       (\"RE IM\" when the parameters are complex)\n"
+    "  zeros --from A --to B FORMULA\n"
+    "  extremes --from A --to B FORMULA\n"
+    "                       one line \"X Y\" per zero (per extreme of y) of the\n"
+    "                       explicit FORMULA on [A, B] (formulas; default the\n"
+    "                       x range of a new 2D window's view), found as the\n"
+    "                       tool's \"siguiente\" finds them over one pass of its\n"
+    "                       101 cells; nothing found prints the tool's message\n"
+    "  intersect --from A --to B F G\n"
+    "                       one line \"X Y ANGLE\" per intersection of the\n"
+    "                       explicit F and G (angle in radians, or indefinido)\n"
+    "  integrate --from A --to B --n N FORMULA\n"
+    "                       the sums left, midpoint, right, trapezoid,\n"
+    "                       parabolic and random of N subintervals (default\n"
+    "                       100), one \"NAME VALUE\" line each\n"
+    "  measure arclength|sector|volume|surface --from A --to B --n N\n"
+    "          [--axis A,B,C] FORMULA\n"
+    "                       the arc length, sector area, or volume or area of\n"
+    "                       revolution about A*x + B*y = C (default 0,1,0) of\n"
+    "                       FORMULA: f(x), r=f(t) or x=f(t);y=g(t)\n"
+    "                       values print as %.18Lg; bad input gives\n"
+    "                       \"error N: MESSAGE\" and exit 2\n";
 
 struct SubCommand {
     std::string_view name;
@@ -66,6 +87,11 @@ constexpr SubCommand kCommands[] = {
     {"plot", PlotCommand},
     {"render", RenderCommand},
     {"info", InfoCommand},
+    {"zeros", ZerosCommand},
+    {"extremes", ExtremesCommand},
+    {"intersect", IntersectCommand},
+    {"integrate", IntegrateCommand},
+    {"measure", MeasureCommand},
 };
 
 }  // namespace

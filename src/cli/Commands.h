@@ -15,5 +15,10 @@ int BenchEvalCommand(const Args& args, std::ostream& out, std::ostream& err);
 int PlotCommand(const Args& args, std::ostream& out, std::ostream& err);
 int RenderCommand(const Args& args, std::ostream& out, std::ostream& err);
 int InfoCommand(const Args& args, std::ostream& out, std::ostream& err);
+int ZerosCommand(const Args& args, std::ostream& out, std::ostream& err);
+int ExtremesCommand(const Args& args, std::ostream& out, std::ostream& err);
+int IntersectCommand(const Args& args, std::ostream& out, std::ostream& err);
+int IntegrateCommand(const Args& args, std::ostream& out, std::ostream& err);
+int MeasureCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zv::cli
