@@ -16,7 +16,8 @@ inline Tree Sub(Tree a, Tree b) { return MakeNode(op::kSub, std::move(a), std::m
 inline Tree Mul(Tree a, Tree b) { return MakeNode(op::kMul, std::move(a), std::move(b)); }
 inline Tree Div(Tree a, Tree b) { return MakeNode(op::kDiv, std::move(a), std::move(b)); }
 inline Tree Pow(Tree a, Tree b) { return MakeNode(op::kPow, std::move(a), std::move(b)); }
-inline Tree Neg(Tree a) { return MakeNode(op::kNeg, nullptr, std::move(a)); }
+// The parser writes a unary minus as a product with -1; so do we.
+inline Tree Neg(Tree a) { return Mul(Num(-1), std::move(a)); }
 inline Tree Fn(op::Code fn, Tree a) { return MakeNode(fn, nullptr, std::move(a)); }
 inline Tree Square(Tree a) { return Pow(std::move(a), Num(2)); }
 inline Tree Sqrt(Tree a) { return Fn(op::kSqrt, std::move(a)); }

@@ -189,7 +189,8 @@ struct CompileRow {
 
 constexpr CompileRow kCompilers[] = {
     {201, CompileExplicit},   {202, CompilePolar},       {203, CompileParametric}, {204, CompileImplicit},
-    {205, CompileSegment},    {206, CompileIntegral},    {208, CompileLine},       {209, CompilePair},
+    {205, CompileSegment},    {206, CompileIntegral},    {207, CompileParametric}, {208, CompileLine},
+    {209, CompilePair},
     {210, CompileVectorField}, {211, CompileSlopeField}, {212, CompilePair},       {218, CompileSeries},
 };
 
