@@ -1,5 +1,8 @@
 #include "plot2d/PlaneDrawers.h"
 
+#include "analysis/IndefiniteIntegral.h"
+#include "analysis/Roulette.h"
+
 #include "plot2d/CurveSampler.h"
 #include "plot2d/PointDrawer.h"
 #include "plot2d/StraightDrawer.h"
@@ -26,6 +29,8 @@ const DrawerRegistry& PlaneDrawers() {
         {202, Curve},
         {203, Curve},
         {205, Segment, SegmentLayout},
+        {206, DrawIndefiniteIntegralItem},
+        {207, DrawCycloidItem},
         {208, Line, LineLayout},
         {209, Point},
         {215, NumberList},
