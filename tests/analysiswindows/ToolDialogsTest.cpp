@@ -1,0 +1,158 @@
+// The analysis tools in a 2D window: opened by their commands, working on the
+// chosen item as it is now, recording results and marking them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "analysis/windows/AnalysisTools.h"
+#include "analysis/windows/SearchDialogs.h"
+#include "analysis/windows/TRiemDlg.h"
+#include "plot2dwindows/Plot2WindowFixture.h"
+#include "resources/Resources.h"
+
+namespace zv {
+namespace {
+
+class ToolDialogs : public p2test::OneWindowTest {
+protected:
+    ToolDialogs() : OneWindowTest("zv-tools-") {}
+
+    int Add(const char* formula) {
+        int index = -1;
+        const std::array<std::string_view, 2> texts{"", formula};
+        EXPECT_EQ(win_->AddFormulaItem(201, texts, index), err::kOk);
+        win_->ItemListChanged();
+        return index;
+    }
+    Real Number(const std::string& text) { return std::strtold(text.c_str(), nullptr); }
+};
+
+TEST_F(ToolDialogs, CommandsWaitForItems) {
+    TPlot2Win& w = Make();
+    EXPECT_FALSE(w.Command(AnalysisTools::kCmdZeros));
+    EXPECT_FALSE(w.Command(AnalysisTools::kCmdIntersections));
+    Add("x");
+    EXPECT_TRUE(w.Command(AnalysisTools::kCmdZeros));
+    EXPECT_FALSE(w.Command(AnalysisTools::kCmdIntegrateDifference));  // needs two
+}
+
+TEST_F(ToolDialogs, ZerosOfSineStepLeftToRightWithMarks) {
+    TPlot2Win& w = Make();
+    const int sine = Add("sin(x)");  // over the view, -5 .. 5
+    ASSERT_TRUE(w.Command(AnalysisTools::kCmdZeros));
+    TZeroDlg* dlg = w.Tools().Zeros();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->IsCreated());
+    const Real pi = std::numbers::pi_v<Real>;
+    for (Real expected : {-pi, Real(0), pi}) {
+        dlg->PressButton(kCmdNextResult);
+        EXPECT_NEAR(static_cast<double>(Number(dlg->Text(TComboDlg::kResult))), static_cast<double>(expected), 1e-4);
+        ASSERT_TRUE(dlg->Mark().has_value());
+        EXPECT_NEAR(static_cast<double>(dlg->Mark()->x), static_cast<double>(expected), 1e-12);
+    }
+    // Each zero is recorded once in the item with the zero label.
+    const PlotItem& item = w.Items().Item(sine);
+    ASSERT_EQ(item.results.size(), 3u);
+    EXPECT_EQ(item.results.front().key, 10);
+    EXPECT_EQ(item.results.front().label, res::String(182));
+    // The mark is a circle around the zero, drawn over the graph while the
+    // dialog is open: its top lies off the axis and the curve.
+    const int cx = w.Map().PixelX(pi).pixel, top = w.Map().PixelY(0).pixel - 5;
+    const platform::ColorRef background = Painted(w).Pixel(cx, top - 4);
+    EXPECT_NE(Painted(w).Pixel(cx, top), background);
+    // "guardar x como" A; "marcar punto" adds a point at the zero.
+    dlg->PressButton(kCmdStoreResult);
+    EXPECT_NEAR(static_cast<double>(w.Translator().GetVariable(1)), static_cast<double>(pi), 1e-12);
+    const int before = w.Items().Count();
+    dlg->PressButton(kCmdMarkPoint);
+    ASSERT_EQ(w.Items().Count(), before + 1);
+    EXPECT_EQ(w.Items().Item(before).kind, 209);
+    // "cerrar" hides the dialog and its mark.
+    dlg->PressButton(kCmdCloseTool);
+    EXPECT_FALSE(dlg->Mark().has_value());
+    EXPECT_TRUE(dlg->IsHidden());
+}
+
+TEST_F(ToolDialogs, ADeletedItemIsNeverRead) {
+    TPlot2Win& w = Make();
+    Add("x^2-2");
+    ASSERT_TRUE(w.Command(AnalysisTools::kCmdZeros));
+    TZeroDlg* dlg = w.Tools().Zeros();
+    w.Items().RemoveItems(std::vector<int>{0});
+    w.ItemListChanged();
+    dlg->PressButton(kCmdNextResult);
+    EXPECT_EQ(dlg->Text(TComboDlg::kResult), res::String(415));
+    EXPECT_FALSE(dlg->Mark().has_value());
+    // A new item takes its place in the list.
+    Add("x-1");
+    dlg->PressButton(kCmdNextResult);
+    EXPECT_NEAR(static_cast<double>(Number(dlg->Text(TComboDlg::kResult))), 1, 1e-4);
+}
+
+TEST_F(ToolDialogs, ExtremesAndIntersections) {
+    TPlot2Win& w = Make();
+    Add("x^3-3x");
+    Add("-x");
+    ASSERT_TRUE(w.Command(AnalysisTools::kCmdExtremes));
+    TExtrDlg* e = w.Tools().Extremes();
+    e->PressButton(kCmdNextResult);
+    EXPECT_NE(e->Text(TComboDlg::kResult).find("x = "), std::string::npos);
+    ASSERT_TRUE(e->Mark().has_value());
+    EXPECT_NEAR(static_cast<double>(e->Mark()->x), -1, 1e-9);
+    EXPECT_NEAR(static_cast<double>(e->Mark()->y), 2, 1e-9);
+
+    ASSERT_TRUE(w.Command(AnalysisTools::kCmdIntersections));
+    TInterCCDlg* in = w.Tools().Intersections();
+    in->Choose(TComboDlg::kFirstList, 0);
+    in->Choose(TComboDlg::kSecondList, 1);
+    in->PressButton(kCmdNextResult);  // x³ − 3x = −x at −√2, 0, √2
+    ASSERT_TRUE(in->Mark().has_value());
+    EXPECT_NEAR(static_cast<double>(in->Mark()->x), -std::sqrt(2.0), 1e-9);
+    EXPECT_EQ(w.Items().Item(0).results.front().key, 20);
+    EXPECT_EQ(w.Items().Item(1).results.front().key, 20);
+    // The same item twice is refused.
+    script_.AnswerMessageBox(1);
+    in->Choose(TComboDlg::kSecondList, 0);
+    in->PressButton(kCmdNextResult);
+    EXPECT_EQ(script_.PendingSteps(), 0);
+}
+
+TEST_F(ToolDialogs, IntegrationSumsAndCover) {
+    TPlot2Win& w = Make();
+    const int f = Add("x^2");
+    ASSERT_TRUE(w.Command(AnalysisTools::kCmdIntegrate));
+    TRiemDlg* r = w.Tools().Integration(false);
+    ASSERT_NE(r, nullptr);
+    r->SetText(TRiemDlg::kLower, "0");
+    r->SetText(TRiemDlg::kUpper, "1");
+    r->SetText(TRiemDlg::kCount, "1");
+    r->Check(TRiemDlg::kCover, true);
+    r->Check(TRiemDlg::kFirstMethod, true);  // the left sum draws the cover
+    r->PressButton(TRiemDlg::kDefinite);
+    EXPECT_NEAR(static_cast<double>(Number(r->Text(TRiemDlg::kFirstSum + kSumParabolic))), 1.0 / 3, 1e-4);
+    EXPECT_NEAR(static_cast<double>(Number(r->Text(TRiemDlg::kFirstSum + kSumRight))), 1, 1e-9);
+    ASSERT_EQ(w.Items().Item(f).results.size(), 1u);
+    EXPECT_EQ(w.Items().Item(f).results.front().key, 51);
+    ASSERT_EQ(r->Cover().size(), 1u);
+    // "+" gives two rectangles.
+    r->PressButton(TRiemDlg::kMore);
+    EXPECT_EQ(r->Text(TRiemDlg::kCount), "2");
+    EXPECT_EQ(r->Cover().size(), 2u);
+    // Equal limits: error 6, the sums stay.
+    script_.AnswerMessageBox(1);
+    r->SetText(TRiemDlg::kUpper, "0");
+    r->PressButton(TRiemDlg::kDefinite);
+    EXPECT_EQ(script_.PendingSteps(), 0);
+    // "indefinida" adds the antiderivative item tied to K.
+    r->SetText(TRiemDlg::kLower, "0@K");
+    r->SetText(TRiemDlg::kUpper, "1");
+    const int before = w.Items().Count();
+    r->PressButton(TRiemDlg::kIndefinite);
+    ASSERT_EQ(w.Items().Count(), before + 1);
+    EXPECT_EQ(w.Items().Item(before).kind, 206);
+    EXPECT_EQ(w.Items().Item(before).IntegralParameter(), 11);
+}
+
+}  // namespace
+}  // namespace zv
