@@ -7,6 +7,8 @@
 
 #include "analysis/windows/AnalysisTools.h"
 #include "analysis/windows/SearchDialogs.h"
+#include "analysis/windows/TConstructionDlg.h"
+#include "analysis/windows/TMeasureDlg.h"
 #include "analysis/windows/TRiemDlg.h"
 #include "plot2dwindows/Plot2WindowFixture.h"
 #include "resources/Resources.h"
@@ -152,6 +154,62 @@ TEST_F(ToolDialogs, IntegrationSumsAndCover) {
     ASSERT_EQ(w.Items().Count(), before + 1);
     EXPECT_EQ(w.Items().Item(before).kind, 206);
     EXPECT_EQ(w.Items().Item(before).IntegralParameter(), 11);
+}
+
+TEST_F(ToolDialogs, MeasuresRecordTheirResults) {
+    TPlot2Win& w = Make();
+    const int f = Add("1");
+    ASSERT_TRUE(w.Command(AnalysisTools::kCmdSurface));
+    TMeasureDlg* m = w.Tools().Measure(AnalysisTools::kCmdSurface);
+    ASSERT_NE(m, nullptr);
+    m->SetText(TMeasureDlg::kLower, "0");
+    m->SetText(TMeasureDlg::kUpper, "1");
+    m->PressButton(TMeasureDlg::kXAxis);
+    m->SetText(TMeasureDlg::kAxisB, "2");  // 2y = 0 is the x-axis too
+    m->PressButton(TMeasureDlg::kCompute);
+    EXPECT_NEAR(static_cast<double>(Number(m->Text(TComboDlg::kResult))), 2 * std::numbers::pi, 1e-4);
+    ASSERT_EQ(w.Items().Item(f).results.size(), 1u);
+    EXPECT_EQ(w.Items().Item(f).results.front().key, 56);
+    // An axis without direction: error 6, nothing recorded.
+    script_.AnswerMessageBox(1);
+    m->SetText(TMeasureDlg::kAxisB, "0");
+    m->PressButton(TMeasureDlg::kCompute);
+    EXPECT_EQ(script_.PendingSteps(), 0);
+    EXPECT_EQ(w.Items().Item(f).results.size(), 1u);
+}
+
+TEST_F(ToolDialogs, ConstructionsBuildAndRemove) {
+    TPlot2Win& w = Make();
+    Add("x^2");
+    ASSERT_TRUE(w.Command(AnalysisTools::kCmdReflect));
+    TConstructionDlg* r = w.Tools().Construction(AnalysisTools::kCmdReflect);
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->IsControlEnabled(TConstructionDlg::kRemove));
+    r->Check(251, false);
+    r->Check(253, true);  // x = y
+    r->Check(271, true);  // with the mirror line
+    r->PressButton(TConstructionDlg::kBuild);
+    ASSERT_EQ(w.Items().Count(), 3);
+    EXPECT_EQ(w.Items().Item(1).kind, 203);
+    EXPECT_EQ(w.Items().Item(2).kind, 208);
+    EXPECT_TRUE(r->IsControlEnabled(TConstructionDlg::kRemove));
+    // "borrar" takes the image and its mirror line.
+    r->PressButton(TConstructionDlg::kRemove);
+    EXPECT_EQ(w.Items().Count(), 1);
+    EXPECT_FALSE(r->IsControlEnabled(TConstructionDlg::kRemove));
+
+    ASSERT_TRUE(w.Command(AnalysisTools::kCmdRoulettes));
+    TConstructionDlg* roul = w.Tools().Construction(AnalysisTools::kCmdRoulettes);
+    roul->PressButton(TConstructionDlg::kBuild);
+    ASSERT_EQ(w.Items().Count(), 2);
+    EXPECT_EQ(w.Items().Item(1).kind, 207);
+    // An invalid field shows its message and builds nothing.
+    script_.AnswerMessageBox(1);
+    roul->SetText(214, "0");
+    roul->PressButton(TConstructionDlg::kBuild);
+    EXPECT_EQ(script_.PendingSteps(), 0);
+    EXPECT_EQ(w.Items().Count(), 2);
+    Painted(w);  // the roulette draws
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "analysis/windows/AnalysisTools.h"
 
 #include <algorithm>
+#include <span>
 
 #include "analysis/windows/SearchDialogs.h"
+#include "analysis/windows/TConstructionDlg.h"
+#include "analysis/windows/TMeasureDlg.h"
 #include "platform/DC.h"
-#include "plot/windows/TPlot1Win.h"
+#include "plot/windows/TPlot11Win.h"
 
 namespace zv {
 namespace {
@@ -23,13 +26,34 @@ void Open(std::unique_ptr<Dlg>& dlg, Make make, bool search) {
     if (search) dlg->Next();
 }
 
-bool AnyOf(const ItemArray& items, std::initializer_list<int16_t> kinds, int atLeast = 1) {
+struct MeasureCommand {
+    int id;
+    MeasureKind kind;
+};
+constexpr MeasureCommand kMeasureCommands[] = {
+    {AnalysisTools::kCmdSectorArea, MeasureKind::Sector},
+    {AnalysisTools::kCmdArcLength, MeasureKind::ArcLength},
+    {AnalysisTools::kCmdVolume, MeasureKind::Volume},
+    {AnalysisTools::kCmdSurface, MeasureKind::Surface},
+};
+
+int MeasureSlot(int id) {
+    for (int k = 0; k < 4; ++k)
+        if (kMeasureCommands[k].id == id) return k;
+    return -1;
+}
+
+bool AnyOf(const ItemArray& items, std::span<const int16_t> kinds, int atLeast = 1) {
     int n = 0;
     for (int i = 0; i < items.Count(); ++i) {
         const PlotItem& p = items.Item(i);
         if (p.visible && p.source < 0 && std::find(kinds.begin(), kinds.end(), p.kind) != kinds.end()) ++n;
     }
     return n >= atLeast;
+}
+
+bool AnyOf(const ItemArray& items, std::initializer_list<int16_t> kinds, int atLeast = 1) {
+    return AnyOf(items, std::span<const int16_t>(kinds.begin(), kinds.size()), atLeast);
 }
 
 void DrawMark(platform::DC& dc, const WorldMap& map, const std::optional<WorldPoint>& mark) {
@@ -43,18 +67,34 @@ void DrawMark(platform::DC& dc, const WorldMap& map, const std::optional<WorldPo
 
 }  // namespace
 
-AnalysisTools::AnalysisTools(TPlot1Win& window, StopPoll poll) : window_(window), poll_(std::move(poll)) {}
+AnalysisTools::AnalysisTools(TPlot11Win& window, StopPoll poll) : window_(window), poll_(std::move(poll)) {}
 
 AnalysisTools::~AnalysisTools() { Close(); }
 
+std::vector<TComboDlg*> AnalysisTools::All() const {
+    std::vector<TComboDlg*> all{zeros_.get(), extremes_.get(), intersections_.get(), riem_.get(), riemDifference_.get()};
+    for (const auto& m : measures_) all.push_back(m.get());
+    for (const auto& [id, c] : constructions_) all.push_back(c.get());
+    return all;
+}
+
+TConstructionDlg* AnalysisTools::Construction(int id) const {
+    const auto it = constructions_.find(id);
+    return it == constructions_.end() ? nullptr : it->second.get();
+}
+
+TMeasureDlg* AnalysisTools::Measure(int id) const {
+    const int k = MeasureSlot(id);
+    return k < 0 ? nullptr : measures_[k].get();
+}
+
 void AnalysisTools::Close() {
-    for (TDlg* d : std::initializer_list<TDlg*>{zeros_.get(), extremes_.get(), intersections_.get(), riem_.get(),
-                                                riemDifference_.get()})
+    for (TComboDlg* d : All())
         if (d && d->IsCreated()) d->Destroy();
 }
 
 void AnalysisTools::Command(int id) {
-    TPlot1Win& w = window_;
+    TPlot11Win& w = window_;
     switch (id) {
         case kCmdZeros: Open(zeros_, [&] { return std::make_unique<TZeroDlg>(w); }, true); break;
         case kCmdExtremes: Open(extremes_, [&] { return std::make_unique<TExtrDlg>(w); }, true); break;
@@ -73,7 +113,29 @@ void AnalysisTools::Command(int id) {
             }
             break;
         }
-        default: break;
+        default:
+            if (const ConstructionTool* tool = FindConstructionTool(id)) {
+                auto& dlg = constructions_[id];
+                if (!dlg) {
+                    dlg = std::make_unique<TConstructionDlg>(w, *tool);
+                    dlg->Create();
+                    dlg->Show();
+                } else {
+                    dlg->ItemsChanged();
+                    dlg->ShowDialog();
+                }
+            } else if (const int k = MeasureSlot(id); k >= 0) {
+                auto& dlg = measures_[k];
+                if (!dlg) {
+                    dlg = std::make_unique<TMeasureDlg>(w, kMeasureCommands[k].kind, memory_, poll_);
+                    dlg->Create();
+                    dlg->Show();
+                } else {
+                    dlg->ItemsChanged();
+                    dlg->ShowDialog();
+                }
+            }
+            break;
     }
 }
 
@@ -84,13 +146,14 @@ bool AnalysisTools::Enabled(const ItemArray& items, int id) {
         case kCmdIntersections: return AnyOf(items, {201, 202, 203, 204, 205, 208}, 2);
         case kCmdIntegrate: return AnyOf(items, {201});
         case kCmdIntegrateDifference: return AnyOf(items, {201}, 2);
-        default: return false;
+        default:
+            if (const ConstructionTool* tool = FindConstructionTool(id)) return AnyOf(items, tool->kinds);
+            return MeasureSlot(id) >= 0 && AnyOf(items, {201, 202, 203});
     }
 }
 
 void AnalysisTools::ItemsChanged() {
-    for (TComboDlg* d : std::initializer_list<TComboDlg*>{zeros_.get(), extremes_.get(), intersections_.get(),
-                                                          riem_.get(), riemDifference_.get()})
+    for (TComboDlg* d : All())
         if (d && d->IsCreated()) d->ItemsChanged();
 }
 

@@ -2,7 +2,9 @@
 // The analysis tools of a 2D graph window: each dialog is made on its first
 // command and kept, brought back on later ones (a search then runs at once),
 // told when the items change, and its live marks drawn over the graph.
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "analysis/windows/TRiemDlg.h"
 #include "layers/WorldMap.h"
@@ -14,10 +16,13 @@ namespace zv {
 namespace platform {
 class DC;
 }
-class TPlot1Win;
+class TPlot11Win;
 class TZeroDlg;
 class TExtrDlg;
 class TInterCCDlg;
+class TMeasureDlg;
+class TComboDlg;
+class TConstructionDlg;
 
 class AnalysisTools {
 public:
@@ -26,9 +31,18 @@ public:
     static constexpr int kCmdIntersections = 710;
     static constexpr int kCmdIntegrate = 721;
     static constexpr int kCmdIntegrateDifference = 722;
+    static constexpr int kCmdSectorArea = 716;
+    static constexpr int kCmdArcLength = 723;
+    static constexpr int kCmdVolume = 746;
+    static constexpr int kCmdSurface = 784;
+    static constexpr int kCmdReflect = 704;
+    static constexpr int kCmdRotate = 705;
+    static constexpr int kCmdTranslate = 706;
+    static constexpr int kCmdRoulettes = 789;
+    static constexpr int kCmdEvolute = 792;
 
     // `poll` reads the window's stop key during long work.
-    AnalysisTools(TPlot1Win& window, StopPoll poll);
+    AnalysisTools(TPlot11Win& window, StopPoll poll);
     ~AnalysisTools();
     AnalysisTools(const AnalysisTools&) = delete;
     AnalysisTools& operator=(const AnalysisTools&) = delete;
@@ -46,9 +60,16 @@ public:
     TExtrDlg* Extremes() const { return extremes_.get(); }
     TInterCCDlg* Intersections() const { return intersections_.get(); }
     TRiemDlg* Integration(bool difference) const { return (difference ? riemDifference_ : riem_).get(); }
+    // The measure dialog of one of the measure commands, once made.
+    TMeasureDlg* Measure(int id) const;
+    // The construction dialog of a construction command (704 …), once made.
+    TConstructionDlg* Construction(int id) const;
 
 private:
-    TPlot1Win& window_;
+    // Every dialog slot, made or not.
+    std::vector<TComboDlg*> All() const;
+
+    TPlot11Win& window_;
     StopPoll poll_;
     IntegrationMemory memory_;
     std::unique_ptr<TZeroDlg> zeros_;
@@ -56,6 +77,8 @@ private:
     std::unique_ptr<TInterCCDlg> intersections_;
     std::unique_ptr<TRiemDlg> riem_;
     std::unique_ptr<TRiemDlg> riemDifference_;
+    std::unique_ptr<TMeasureDlg> measures_[4];  // sector, arc length, volume, surface
+    std::map<int, std::unique_ptr<TConstructionDlg>> constructions_;
 };
 
 }  // namespace zv

@@ -4,7 +4,7 @@
 
 #include "analysis/IntersectionSearch.h"
 #include "analysis/ZeroSearch.h"
-#include "plot/windows/TPlot1Win.h"
+#include "plot/windows/TPlot11Win.h"
 #include "resources/Resources.h"
 
 namespace zv {
@@ -31,7 +31,7 @@ void FillLines(platform::Dialog& d, int list, std::initializer_list<const char*>
 
 // ---- ceros ----
 
-TZeroDlg::TZeroDlg(TPlot1Win& window) : TComboDlg(window, "ZEROS", {201, 205, 208}) {}
+TZeroDlg::TZeroDlg(TPlot11Win& window) : TComboDlg(window, "ZEROS", {201, 205, 208}) {}
 
 void TZeroDlg::SetupWindow() {
     TComboDlg::SetupWindow();
@@ -46,7 +46,7 @@ void TZeroDlg::Next() {
         SetMark(std::nullopt);
         return;
     }
-    TPlot1Win& w = Window();
+    TPlot11Win& w = Window();
     const FoundPoint z = NextZero(w.Items().Item(item), w.Translator(), w.Map().View().halfHeight, nextCell_);
     if (z.code != err::kOk) {
         SetText(kResult, z.code == err::kSeleccioneAlgo ? Str(kSeleccioneAlgoText) : NothingFound(z.code));
@@ -72,7 +72,7 @@ bool TZeroDlg::OnButton(int id) {
 
 // ---- valores extremos ----
 
-TExtrDlg::TExtrDlg(TPlot1Win& window) : TComboDlg(window, "EXTREMES", {201, 202, 203}) {}
+TExtrDlg::TExtrDlg(TPlot11Win& window) : TComboDlg(window, "EXTREMES", {201, 202, 203}) {}
 
 void TExtrDlg::SetupWindow() {
     TComboDlg::SetupWindow();
@@ -104,7 +104,7 @@ void TExtrDlg::Next() {
         SetMark(std::nullopt);
         return;
     }
-    TPlot1Win& w = Window();
+    TPlot11Win& w = Window();
     const PlotItem& p = w.Items().Item(item);
     const std::string coordinate = this->Text(kCoordinateList);
     const ExtremeOf of = coordinate == "X" ? ExtremeOf::X : coordinate == "R" ? ExtremeOf::R : ExtremeOf::Y;
@@ -150,7 +150,7 @@ namespace {
 const std::vector<int16_t> kIntersectionKinds{201, 202, 203, 204, 205, 208};
 }
 
-TInterCCDlg::TInterCCDlg(TPlot1Win& window) : T2ComboDlg(window, "INTER", kIntersectionKinds, kIntersectionKinds) {}
+TInterCCDlg::TInterCCDlg(TPlot11Win& window) : T2ComboDlg(window, "INTER", kIntersectionKinds, kIntersectionKinds) {}
 
 void TInterCCDlg::SetupWindow() {
     T2ComboDlg::SetupWindow();
@@ -172,7 +172,7 @@ void TInterCCDlg::Next() {
         Window().ReportError(err::kSeleccioneDos);
         return;
     }
-    TPlot1Win& w = Window();
+    TPlot11Win& w = Window();
     const ViewRect& v = w.Map().View();
     const SearchView view{v.xMin, v.xMax, v.yMin, v.yMax};
     const Intersection p = NextIntersection(w.Items().Item(a), w.Items().Item(b), w.Translator(), view, nextCell_);

@@ -15,7 +15,7 @@ inline constexpr int kCmdCloseTool = 2;     // "cerrar"
 
 class TZeroDlg final : public TComboDlg {
 public:
-    explicit TZeroDlg(TPlot1Win& window);
+    explicit TZeroDlg(TPlot11Win& window);
     void Next();
 
 protected:
@@ -32,7 +32,7 @@ class TExtrDlg final : public TComboDlg {
 public:
     static constexpr int kCoordinateList = 296;
     static constexpr int kStoredList = 297;
-    explicit TExtrDlg(TPlot1Win& window);
+    explicit TExtrDlg(TPlot11Win& window);
     void Next();
 
 protected:
@@ -50,7 +50,7 @@ class TInterCCDlg final : public T2ComboDlg {
 public:
     static constexpr int kDegrees = 271;
     static constexpr int kStoredList = 297;
-    explicit TInterCCDlg(TPlot1Win& window);
+    explicit TInterCCDlg(TPlot11Win& window);
     void Next();
 
 protected:

@@ -4,16 +4,16 @@
 
 #include "layers/NumberFormat.h"
 #include "plot/CompileItem.h"
-#include "plot/windows/TPlot1Win.h"
+#include "plot/windows/TPlot11Win.h"
 
 namespace zv {
 
-TComboDlg::TComboDlg(TPlot1Win& window, std::string_view resource, std::vector<int16_t> kinds)
+TComboDlg::TComboDlg(TPlot11Win& window, std::string_view resource, std::vector<int16_t> kinds)
     : TDlg(&window, resource), window_(window) {
     lists_.push_back({kFirstList, std::move(kinds), {}});
 }
 
-T2ComboDlg::T2ComboDlg(TPlot1Win& window, std::string_view resource, std::vector<int16_t> kinds,
+T2ComboDlg::T2ComboDlg(TPlot11Win& window, std::string_view resource, std::vector<int16_t> kinds,
                        std::vector<int16_t> secondKinds)
     : TComboDlg(window, resource, std::move(kinds)) {
     AddList(kSecondList, std::move(secondKinds));

@@ -14,7 +14,7 @@
 
 namespace zv {
 
-class TPlot1Win;
+class TPlot11Win;
 
 class TComboDlg : public TDlg {
 public:
@@ -23,7 +23,7 @@ public:
     static constexpr int kLetterList = 298;
     static constexpr int kResult = 231;
 
-    TComboDlg(TPlot1Win& window, std::string_view resource, std::vector<int16_t> kinds);
+    TComboDlg(TPlot11Win& window, std::string_view resource, std::vector<int16_t> kinds);
 
     // The items changed: the lists show them as they are now, keeping the
     // chosen items where they are still there.
@@ -44,8 +44,8 @@ protected:
 
     // Another list with its own kinds (the second item of T2ComboDlg).
     void AddList(int list, std::vector<int16_t> kinds);
-    TPlot1Win& Window() { return window_; }
-    const TPlot1Win& Window() const { return window_; }
+    TPlot11Win& Window() { return window_; }
+    const TPlot11Win& Window() const { return window_; }
     std::string FormatValue(Real v) const;
     // The letters A..Z in list 298, A chosen.
     void FillLetters();
@@ -66,14 +66,14 @@ private:
     bool Qualifies(const ListState& s, int item) const;
     void Fill(ListState& s, int keep);
 
-    TPlot1Win& window_;
+    TPlot11Win& window_;
     std::vector<ListState> lists_;
     std::optional<WorldPoint> mark_;
 };
 
 class T2ComboDlg : public TComboDlg {
 public:
-    T2ComboDlg(TPlot1Win& window, std::string_view resource, std::vector<int16_t> kinds,
+    T2ComboDlg(TPlot11Win& window, std::string_view resource, std::vector<int16_t> kinds,
                std::vector<int16_t> secondKinds);
 };
 

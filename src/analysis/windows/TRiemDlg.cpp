@@ -4,7 +4,7 @@
 #include "analysis/Measures.h"
 #include "analysis/TreeBuild.h"
 #include "plot/CompileItem.h"
-#include "plot/windows/TPlot1Win.h"
+#include "plot/windows/TPlot11Win.h"
 #include "resources/Resources.h"
 
 namespace zv {
@@ -14,7 +14,7 @@ constexpr int kResultLabel = 175;  // "(izquierda,derecha,valor,subint)"
 const std::vector<int16_t> kExplicitOnly{201};
 }  // namespace
 
-TRiemDlg::TRiemDlg(TPlot1Win& window, bool difference, IntegrationMemory& memory, StopPoll poll)
+TRiemDlg::TRiemDlg(TPlot11Win& window, bool difference, IntegrationMemory& memory, StopPoll poll)
     : T2ComboDlg(window, "RIEM", kExplicitOnly, kExplicitOnly),
       difference_(difference),
       memory_(memory),
@@ -46,7 +46,7 @@ void TRiemDlg::ItemsChanged() {
 }
 
 void TRiemDlg::Definite() {
-    TPlot1Win& w = Window();
+    TPlot11Win& w = Window();
     memory_.methodMask = ReadMask();
     const int f = Chosen(kFirstList), g = difference_ ? Chosen(kSecondList) : -1;
     if (f < 0 || (difference_ && g < 0)) {
@@ -90,7 +90,7 @@ void TRiemDlg::Definite() {
 }
 
 void TRiemDlg::Indefinite() {
-    TPlot1Win& w = Window();
+    TPlot11Win& w = Window();
     const int f = Chosen(kFirstList), g = difference_ ? Chosen(kSecondList) : -1;
     if (f < 0 || (difference_ && g < 0)) {
         w.ReportError(err::kSeleccioneAlgo);

@@ -28,7 +28,7 @@ public:
     static constexpr int kDefinite = 761, kIndefinite = 760, kMore = 751, kLess = 752;
 
     // `poll` reads the window's stop key while the sums run.
-    TRiemDlg(TPlot1Win& window, bool difference, IntegrationMemory& memory, StopPoll poll);
+    TRiemDlg(TPlot11Win& window, bool difference, IntegrationMemory& memory, StopPoll poll);
 
     void Definite();
     void Indefinite();

@@ -157,6 +157,15 @@ const platform::CommandTable& TPlotCWin::ClassCommands() {
         {AnalysisTools::kCmdIntersections, tool, toolEnabled},
         {AnalysisTools::kCmdIntegrate, tool, toolEnabled},
         {AnalysisTools::kCmdIntegrateDifference, tool, toolEnabled},
+        {AnalysisTools::kCmdSectorArea, tool, toolEnabled},
+        {AnalysisTools::kCmdArcLength, tool, toolEnabled},
+        {AnalysisTools::kCmdVolume, tool, toolEnabled},
+        {AnalysisTools::kCmdSurface, tool, toolEnabled},
+        {AnalysisTools::kCmdReflect, tool, toolEnabled},
+        {AnalysisTools::kCmdRotate, tool, toolEnabled},
+        {AnalysisTools::kCmdTranslate, tool, toolEnabled},
+        {AnalysisTools::kCmdRoulettes, tool, toolEnabled},
+        {AnalysisTools::kCmdEvolute, tool, toolEnabled},
     });
     return table;
 }
