@@ -34,11 +34,7 @@ ErrorCode AppendConstruction(ItemArray& items, Construction c, FormulaTranslator
     c.item.colour = fresh.colour;
     c.item.penWidth = fresh.penWidth;
     c.item.visible = 1;
-    // A list of numbers keeps the trees it was given; other kinds compile
-    // from their formulas.
-    if (c.item.kind == KindCode(ItemKind::NumberList)) {
-        // nothing to compile
-    } else if (ErrorCode e = CompileItem(c.item, ft, nullptr, &c.formulas)) {
+    if (ErrorCode e = CompileItem(c.item, ft, nullptr, &c.formulas)) {
         items.DiscardLast();
         return e;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/Construction.h"
+#include "analysis/ToolErrors.h"
 #include "analysis/SlotGuard.h"
 #include "analysis/TreeBuild.h"
 #include "formula/TreeText.h"
@@ -291,8 +292,8 @@ ErrorCode AddNumberList(ItemArray& items, int source, std::string_view numbers, 
     it.ListFrom() = src.lower, it.ListTo() = src.upper;
     it.penWidth = pointSize;
     it.texts[3] = std::string(numbers.substr(0, kItemTextCapacity - 1));
-    it.trees[kTreeX] = std::move(c.x);
-    it.trees[kTreeY] = std::move(c.y);
+    con.SetFormula(0, std::move(c.x));
+    con.SetFormula(1, std::move(c.y));
     it.texts[4] = it.texts[3];
     ErrorCode e = AppendConstruction(items, std::move(con), ft, newIndex);
     if (e == err::kOk) items.Item(newIndex).colour = colour;

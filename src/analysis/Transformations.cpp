@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "analysis/Construction.h"
+#include "analysis/ToolErrors.h"
 #include "analysis/ItemCurves.h"
 #include "analysis/SlotGuard.h"
 #include "analysis/TreeBuild.h"

@@ -9,6 +9,7 @@
 #include "analysis/AnalysisSupport.h"
 #include "analysis/CurveTools.h"
 #include "analysis/ItemCurves.h"
+#include "analysis/ToolErrors.h"
 #include "analysis/Transformations.h"
 #include "support/RealNear.h"
 

@@ -10,6 +10,8 @@
 #include "analysis/windows/TConstructionDlg.h"
 #include "analysis/windows/TMeasureDlg.h"
 #include "analysis/windows/TRiemDlg.h"
+#include "analysis/windows/TTraceDlg.h"
+#include "analysis/windows/TwoItemDialogs.h"
 #include "plot2dwindows/Plot2WindowFixture.h"
 #include "resources/Resources.h"
 
@@ -210,6 +212,65 @@ TEST_F(ToolDialogs, ConstructionsBuildAndRemove) {
     EXPECT_EQ(script_.PendingSteps(), 0);
     EXPECT_EQ(w.Items().Count(), 2);
     Painted(w);  // the roulette draws
+}
+
+TEST_F(ToolDialogs, CombinationButtonsFollowTheKinds) {
+    TPlot2Win& w = Make();
+    Add("x+1");
+    Add("x^2");
+    ASSERT_TRUE(w.Command(AnalysisTools::kCmdCombine));
+    auto* c = dynamic_cast<TCombineDlg*>(w.Tools().MoreTool(AnalysisTools::kCmdCombine));
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->IsControlEnabled(755));  // "f <-- g" for two explicit items
+    c->PressButton(755);
+    ASSERT_EQ(w.Items().Count(), 3);
+    EXPECT_EQ(w.Items().Item(2).derivation, 177);
+    w.Translator().SetVariable(op::kLetterX - op::kAt, 2);
+    ASSERT_TRUE(w.Translator().EvaluateTree(w.Items().Item(2).trees[1].get()));
+    EXPECT_EQ(w.Items().Item(2).trees[1]->value.re, 5);
+}
+
+TEST_F(ToolDialogs, SectionVolumeAndLineIntegral) {
+    TPlot2Win& w = Make();
+    Add("1");
+    Add("0");
+    ASSERT_TRUE(w.Command(AnalysisTools::kCmdSection));
+    auto* s = dynamic_cast<TSectionDlg*>(w.Tools().MoreTool(AnalysisTools::kCmdSection));
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->IsControlEnabled(91));  // "ver sólido" waits for the 3D window
+    s->SetText(212, "0");
+    s->SetText(213, "2");
+    s->PressButton(785);  // squares of side 1 over [0, 2]
+    EXPECT_NEAR(static_cast<double>(Number(s->Text(TComboDlg::kResult))), 2, 1e-4);
+    EXPECT_EQ(w.Items().Item(0).results.front().key, 57);
+    EXPECT_EQ(w.Items().Item(1).results.front().key, 57);
+}
+
+TEST_F(ToolDialogs, TraceShowsThePointAndBuildsThere) {
+    TPlot2Win& w = Make();
+    Add("x^2");
+    ASSERT_TRUE(w.Command(AnalysisTools::kCmdTrace));
+    auto* t = dynamic_cast<TTraceDlg*>(w.Tools().MoreTool(AnalysisTools::kCmdTrace));
+    ASSERT_NE(t, nullptr);
+    t->SetText(TTraceDlg::kField, "1");
+    t->MoveTo(75);  // three quarters of -5 .. 5: x = 2.5
+    EXPECT_NE(t->Text(TTraceDlg::kValues).find("y = "), std::string::npos);
+    ASSERT_TRUE(t->Mark().has_value());
+    EXPECT_NEAR(static_cast<double>(t->Mark()->y), 6.25, 1e-9);
+    t->Check(TTraceDlg::kTangents, true);
+    Painted(w);
+    t->PressButton(TTraceDlg::kTaylor);  // degree 1 at 2.5: the tangent line as a polynomial
+    ASSERT_EQ(w.Items().Count(), 2);
+    EXPECT_EQ(w.Items().Item(1).derivation, 65);
+    t->PressButton(TTraceDlg::kMarkPoint);
+    ASSERT_EQ(w.Items().Count(), 3);
+    EXPECT_EQ(w.Items().Item(2).kind, 209);
+    // Outside the interval: error 17.
+    script_.AnswerMessageBox(1);
+    t->SetText(TTraceDlg::kField, "50");
+    t->PressButton(TTraceDlg::kMarkPoint);
+    EXPECT_EQ(script_.PendingSteps(), 0);
+    EXPECT_EQ(w.Items().Count(), 3);
 }
 
 }  // namespace

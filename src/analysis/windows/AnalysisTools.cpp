@@ -6,6 +6,8 @@
 #include "analysis/windows/SearchDialogs.h"
 #include "analysis/windows/TConstructionDlg.h"
 #include "analysis/windows/TMeasureDlg.h"
+#include "analysis/windows/TTraceDlg.h"
+#include "analysis/windows/TwoItemDialogs.h"
 #include "platform/DC.h"
 #include "plot/windows/TPlot11Win.h"
 
@@ -43,6 +45,54 @@ int MeasureSlot(int id) {
     return -1;
 }
 
+// The other tools: the kinds their lists need (one list when `second` is
+// empty), and how the dialog is made.
+struct MoreTool {
+    int id;
+    std::vector<int16_t> first, second;
+    std::unique_ptr<TComboDlg> (*make)(TPlot11Win&, IntegrationMemory&, const StopPoll&);
+};
+
+const std::vector<MoreTool>& MoreTools() {
+    static const std::vector<MoreTool> tools{
+        {AnalysisTools::kCmdCombine, {201, 202, 203, 204, 210, 211, 212}, {201, 202, 203, 204, 210, 211, 212},
+         [](TPlot11Win& w, IntegrationMemory&, const StopPoll&) -> std::unique_ptr<TComboDlg> {
+             return std::make_unique<TCombineDlg>(w);
+         }},
+        {AnalysisTools::kCmdDistance, {209}, {209},
+         [](TPlot11Win& w, IntegrationMemory&, const StopPoll&) -> std::unique_ptr<TComboDlg> {
+             return std::make_unique<TDistDlg>(w);
+         }},
+        {AnalysisTools::kCmdVolumeBetween, {201}, {201},
+         [](TPlot11Win& w, IntegrationMemory& m, const StopPoll& p) -> std::unique_ptr<TComboDlg> {
+             return std::make_unique<T2VolDlg>(w, m, p);
+         }},
+        {AnalysisTools::kCmdSection, {201}, {201},
+         [](TPlot11Win& w, IntegrationMemory& m, const StopPoll& p) -> std::unique_ptr<TComboDlg> {
+             return std::make_unique<TSectionDlg>(w, m, p);
+         }},
+        {AnalysisTools::kCmdLineIntegral, {210}, {203},
+         [](TPlot11Win& w, IntegrationMemory&, const StopPoll& p) -> std::unique_ptr<TComboDlg> {
+             return std::make_unique<TLineDlg>(w, p);
+         }},
+        {AnalysisTools::kCmdTrace, {201, 202, 203}, {},
+         [](TPlot11Win& w, IntegrationMemory&, const StopPoll&) -> std::unique_ptr<TComboDlg> {
+             return std::make_unique<TTraceDlg>(w);
+         }},
+        {AnalysisTools::kCmdNumberList, {201, 202, 203}, {},
+         [](TPlot11Win& w, IntegrationMemory&, const StopPoll&) -> std::unique_ptr<TComboDlg> {
+             return std::make_unique<TPtListDlg>(w);
+         }},
+    };
+    return tools;
+}
+
+const MoreTool* FindMoreTool(int id) {
+    for (const MoreTool& t : MoreTools())
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
 bool AnyOf(const ItemArray& items, std::span<const int16_t> kinds, int atLeast = 1) {
     int n = 0;
     for (int i = 0; i < items.Count(); ++i) {
@@ -75,7 +125,13 @@ std::vector<TComboDlg*> AnalysisTools::All() const {
     std::vector<TComboDlg*> all{zeros_.get(), extremes_.get(), intersections_.get(), riem_.get(), riemDifference_.get()};
     for (const auto& m : measures_) all.push_back(m.get());
     for (const auto& [id, c] : constructions_) all.push_back(c.get());
+    for (const auto& [id, c] : moreTools_) all.push_back(c.get());
     return all;
+}
+
+TComboDlg* AnalysisTools::MoreTool(int id) const {
+    const auto it = moreTools_.find(id);
+    return it == moreTools_.end() ? nullptr : it->second.get();
 }
 
 TConstructionDlg* AnalysisTools::Construction(int id) const {
@@ -114,7 +170,17 @@ void AnalysisTools::Command(int id) {
             break;
         }
         default:
-            if (const ConstructionTool* tool = FindConstructionTool(id)) {
+            if (const auto* more = FindMoreTool(id)) {
+                auto& dlg = moreTools_[id];
+                if (!dlg) {
+                    dlg = more->make(w, memory_, poll_);
+                    dlg->Create();
+                    dlg->Show();
+                } else {
+                    dlg->ItemsChanged();
+                    dlg->ShowDialog();
+                }
+            } else if (const ConstructionTool* tool = FindConstructionTool(id)) {
                 auto& dlg = constructions_[id];
                 if (!dlg) {
                     dlg = std::make_unique<TConstructionDlg>(w, *tool);
@@ -147,6 +213,11 @@ bool AnalysisTools::Enabled(const ItemArray& items, int id) {
         case kCmdIntegrate: return AnyOf(items, {201});
         case kCmdIntegrateDifference: return AnyOf(items, {201}, 2);
         default:
+            if (const auto* more = FindMoreTool(id)) {
+                if (more->second.empty()) return AnyOf(items, more->first);
+                return more->first == more->second ? AnyOf(items, more->first, 2)
+                                                   : AnyOf(items, more->first) && AnyOf(items, more->second);
+            }
             if (const ConstructionTool* tool = FindConstructionTool(id)) return AnyOf(items, tool->kinds);
             return MeasureSlot(id) >= 0 && AnyOf(items, {201, 202, 203});
     }
@@ -160,6 +231,8 @@ void AnalysisTools::ItemsChanged() {
 void AnalysisTools::DrawOverlays(platform::DC& dc, const WorldMap& map) {
     for (TComboDlg* d : std::initializer_list<TComboDlg*>{zeros_.get(), extremes_.get(), intersections_.get()})
         if (d && d->IsCreated() && !d->IsHidden()) DrawMark(dc, map, d->Mark());
+    if (auto* trace = dynamic_cast<TTraceDlg*>(MoreTool(kCmdTrace)); trace && trace->IsCreated() && !trace->IsHidden())
+        trace->DrawOverlay(dc, map);
     for (TRiemDlg* d : {riem_.get(), riemDifference_.get()}) {
         if (!d || !d->IsCreated() || d->IsHidden()) continue;
         dc.SetPen(platform::PenStyle::Solid, 1, 0);

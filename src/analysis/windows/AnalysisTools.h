@@ -40,6 +40,13 @@ public:
     static constexpr int kCmdTranslate = 706;
     static constexpr int kCmdRoulettes = 789;
     static constexpr int kCmdEvolute = 792;
+    static constexpr int kCmdCombine = 750;
+    static constexpr int kCmdDistance = 875;
+    static constexpr int kCmdVolumeBetween = 812;
+    static constexpr int kCmdSection = 786;
+    static constexpr int kCmdLineIntegral = 832;
+    static constexpr int kCmdTrace = 708;
+    static constexpr int kCmdNumberList = 507;
 
     // `poll` reads the window's stop key during long work.
     AnalysisTools(TPlot11Win& window, StopPoll poll);
@@ -64,6 +71,8 @@ public:
     TMeasureDlg* Measure(int id) const;
     // The construction dialog of a construction command (704 …), once made.
     TConstructionDlg* Construction(int id) const;
+    // The dialog of another tool command (750, 875, 812, 786, 832, 708, 507), once made.
+    TComboDlg* MoreTool(int id) const;
 
 private:
     // Every dialog slot, made or not.
@@ -79,6 +88,7 @@ private:
     std::unique_ptr<TRiemDlg> riemDifference_;
     std::unique_ptr<TMeasureDlg> measures_[4];  // sector, arc length, volume, surface
     std::map<int, std::unique_ptr<TConstructionDlg>> constructions_;
+    std::map<int, std::unique_ptr<TComboDlg>> moreTools_;
 };
 
 }  // namespace zv

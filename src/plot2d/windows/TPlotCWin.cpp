@@ -166,6 +166,13 @@ const platform::CommandTable& TPlotCWin::ClassCommands() {
         {AnalysisTools::kCmdTranslate, tool, toolEnabled},
         {AnalysisTools::kCmdRoulettes, tool, toolEnabled},
         {AnalysisTools::kCmdEvolute, tool, toolEnabled},
+        {AnalysisTools::kCmdCombine, tool, toolEnabled},
+        {AnalysisTools::kCmdDistance, tool, toolEnabled},
+        {AnalysisTools::kCmdVolumeBetween, tool, toolEnabled},
+        {AnalysisTools::kCmdSection, tool, toolEnabled},
+        {AnalysisTools::kCmdLineIntegral, tool, toolEnabled},
+        {AnalysisTools::kCmdTrace, tool, toolEnabled},
+        {AnalysisTools::kCmdNumberList, tool, toolEnabled},
     });
     return table;
 }
