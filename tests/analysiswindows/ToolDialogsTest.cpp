@@ -7,6 +7,7 @@
 
 #include "analysis/windows/AnalysisTools.h"
 #include "analysis/windows/SearchDialogs.h"
+#include "analysis/windows/TCentroidDlg.h"
 #include "analysis/windows/TConstructionDlg.h"
 #include "analysis/windows/TMeasureDlg.h"
 #include "analysis/windows/TRiemDlg.h"
@@ -271,6 +272,33 @@ TEST_F(ToolDialogs, TraceShowsThePointAndBuildsThere) {
     t->PressButton(TTraceDlg::kMarkPoint);
     EXPECT_EQ(script_.PendingSteps(), 0);
     EXPECT_EQ(w.Items().Count(), 3);
+}
+
+TEST_F(ToolDialogs, CentroidOfADisc) {
+    TPlot2Win& w = Make();
+    int disc = -1;
+    const std::array<std::string_view, 5> texts{"", "", "", "", "(x-1)^2+yy=4"};
+    ASSERT_EQ(w.AddFormulaItem(204, texts, disc), err::kOk);
+    w.ItemListChanged();
+    ASSERT_TRUE(w.Command(AnalysisTools::kCmdCentroid));
+    auto* c = dynamic_cast<TCentroidDlg*>(w.Tools().MoreTool(AnalysisTools::kCmdCentroid));
+    ASSERT_NE(c, nullptr);
+    // Nothing active: error 25.
+    script_.AnswerMessageBox(1);
+    c->PressButton(TCentroidDlg::kThrow);
+    EXPECT_EQ(script_.PendingSteps(), 0);
+    c->PressButton(TCentroidDlg::kLess);  // inside the circle
+    EXPECT_EQ(c->Text(TCentroidDlg::kActiveList), "(x-1)^2+yy<4");
+    c->SetText(TCentroidDlg::kDarts, "20000");
+    c->PressButton(TCentroidDlg::kThrow);
+    ASSERT_TRUE(c->Mark().has_value());
+    EXPECT_NEAR(static_cast<double>(c->Mark()->x), 1, 0.1);
+    EXPECT_NEAR(static_cast<double>(c->Mark()->y), 0, 0.1);
+    EXPECT_FALSE(c->Kept().empty());
+    // The curve goes: its inequality with it.
+    w.Items().RemoveItems(std::vector<int>{disc});
+    w.ItemListChanged();
+    EXPECT_EQ(c->ActiveCount(), 0u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "analysis/windows/SearchDialogs.h"
 #include "analysis/windows/TConstructionDlg.h"
 #include "analysis/windows/TMeasureDlg.h"
+#include "analysis/windows/TCentroidDlg.h"
 #include "analysis/windows/TTraceDlg.h"
 #include "analysis/windows/TwoItemDialogs.h"
 #include "platform/DC.h"
@@ -78,6 +79,10 @@ const std::vector<MoreTool>& MoreTools() {
         {AnalysisTools::kCmdTrace, {201, 202, 203}, {},
          [](TPlot11Win& w, IntegrationMemory&, const StopPoll&) -> std::unique_ptr<TComboDlg> {
              return std::make_unique<TTraceDlg>(w);
+         }},
+        {AnalysisTools::kCmdCentroid, {204}, {},
+         [](TPlot11Win& w, IntegrationMemory&, const StopPoll& p) -> std::unique_ptr<TComboDlg> {
+             return std::make_unique<TCentroidDlg>(w, p);
          }},
         {AnalysisTools::kCmdNumberList, {201, 202, 203}, {},
          [](TPlot11Win& w, IntegrationMemory&, const StopPoll&) -> std::unique_ptr<TComboDlg> {
@@ -233,6 +238,8 @@ void AnalysisTools::DrawOverlays(platform::DC& dc, const WorldMap& map) {
         if (d && d->IsCreated() && !d->IsHidden()) DrawMark(dc, map, d->Mark());
     if (auto* trace = dynamic_cast<TTraceDlg*>(MoreTool(kCmdTrace)); trace && trace->IsCreated() && !trace->IsHidden())
         trace->DrawOverlay(dc, map);
+    if (auto* c = dynamic_cast<TCentroidDlg*>(MoreTool(kCmdCentroid)); c && c->IsCreated() && !c->IsHidden())
+        c->DrawOverlay(dc, map);
     for (TRiemDlg* d : {riem_.get(), riemDifference_.get()}) {
         if (!d || !d->IsCreated() || d->IsHidden()) continue;
         dc.SetPen(platform::PenStyle::Solid, 1, 0);

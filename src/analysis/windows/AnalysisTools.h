@@ -47,6 +47,7 @@ public:
     static constexpr int kCmdLineIntegral = 832;
     static constexpr int kCmdTrace = 708;
     static constexpr int kCmdNumberList = 507;
+    static constexpr int kCmdCentroid = 769;
 
     // `poll` reads the window's stop key during long work.
     AnalysisTools(TPlot11Win& window, StopPoll poll);

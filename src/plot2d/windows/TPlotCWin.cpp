@@ -173,6 +173,7 @@ const platform::CommandTable& TPlotCWin::ClassCommands() {
         {AnalysisTools::kCmdLineIntegral, tool, toolEnabled},
         {AnalysisTools::kCmdTrace, tool, toolEnabled},
         {AnalysisTools::kCmdNumberList, tool, toolEnabled},
+        {AnalysisTools::kCmdCentroid, tool, toolEnabled},
     });
     return table;
 }
