@@ -74,7 +74,28 @@ const char* const kUsage =
     "                       follow dx/dt = F(x, y, t), dy/dt = G(x, y, t) from\n"
     "                       (X0, Y0) at T (default 0) with the window's default\n"
     "                       tolerances, one pixel of arc per step; print \"T X Y\"\n"
-    "                       for the start and every step until a stop rule ends it\n";
+    "                       for the start and every step until a stop rule ends it\n"
+    "  zeros --from A --to B FORMULA\n"
+    "  extremes --from A --to B FORMULA\n"
+    "                       one line \"X Y\" per zero (per extreme of y) of the\n"
+    "                       explicit FORMULA on [A, B] (formulas; default the\n"
+    "                       x range of a new 2D window's view), found as the\n"
+    "                       tool's \"siguiente\" finds them over one pass of its\n"
+    "                       101 cells; nothing found prints the tool's message\n"
+    "  intersect --from A --to B F G\n"
+    "                       one line \"X Y ANGLE\" per intersection of the\n"
+    "                       explicit F and G (angle in radians, or indefinido)\n"
+    "  integrate --from A --to B --n N FORMULA\n"
+    "                       the sums left, midpoint, right, trapezoid,\n"
+    "                       parabolic and random of N subintervals (default\n"
+    "                       100), one \"NAME VALUE\" line each\n"
+    "  measure arclength|sector|volume|surface --from A --to B --n N\n"
+    "          [--axis A,B,C] FORMULA\n"
+    "                       the arc length, sector area, or volume or area of\n"
+    "                       revolution about A*x + B*y = C (default 0,1,0) of\n"
+    "                       FORMULA: f(x), r=f(t) or x=f(t);y=g(t)\n"
+    "                       values print as %.18Lg; bad input gives\n"
+    "                       \"error N: MESSAGE\" and exit 2\n";
 
 struct SubCommand {
     std::string_view name;
@@ -91,6 +112,11 @@ constexpr SubCommand kCommands[] = {
     {"plot3d", Plot3dCommand},
     {"solve", SolveCommand},
     {"trajectory", TrajectoryCommand},
+    {"zeros", ZerosCommand},
+    {"extremes", ExtremesCommand},
+    {"intersect", IntersectCommand},
+    {"integrate", IntegrateCommand},
+    {"measure", MeasureCommand},
 };
 
 }  // namespace

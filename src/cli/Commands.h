@@ -18,5 +18,10 @@ int InfoCommand(const Args& args, std::ostream& out, std::ostream& err);
 int Plot3dCommand(const Args& args, std::ostream& out, std::ostream& err);
 int SolveCommand(const Args& args, std::ostream& out, std::ostream& err);
 int TrajectoryCommand(const Args& args, std::ostream& out, std::ostream& err);
+int ZerosCommand(const Args& args, std::ostream& out, std::ostream& err);
+int ExtremesCommand(const Args& args, std::ostream& out, std::ostream& err);
+int IntersectCommand(const Args& args, std::ostream& out, std::ostream& err);
+int IntegrateCommand(const Args& args, std::ostream& out, std::ostream& err);
+int MeasureCommand(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zv::cli

@@ -170,6 +170,14 @@ ErrorCode CompileSlopeField(Compiler& c) { return c.Parse(2, kTreeR); }
 
 ErrorCode CompileIntegral(Compiler& c) { return c.Parse(1, kTreeY); }
 
+// A list of numbers on a curve: the curve's x and y in the list's letter,
+// when the list carries them.
+ErrorCode CompileNumberList(Compiler& c) {
+    if (c.item.texts[0].empty() || c.item.texts[1].empty()) return err::kOk;
+    if (ErrorCode e = c.Parse(0, kTreeX)) return e;
+    return c.Parse(1, kTreeY);
+}
+
 ErrorCode CompileSeries(Compiler& c) {
     const std::string& index = c.item.texts[0];
     const bool letter = index.size() == 1 && std::isalpha(static_cast<unsigned char>(index[0]));
@@ -207,7 +215,8 @@ struct CompileRow {
 
 constexpr CompileRow kCompilers[] = {
     {201, CompileExplicit},   {202, CompilePolar},       {203, CompileParametric}, {204, CompileImplicit},
-    {205, CompileSegment},    {206, CompileIntegral},    {208, CompileLine},       {209, CompilePair},
+    {205, CompileSegment},    {206, CompileIntegral},    {207, CompileParametric}, {208, CompileLine},
+    {209, CompilePair},       {215, CompileNumberList},
     {210, CompileVectorField}, {211, CompileSlopeField}, {212, CompilePair},       {218, CompileSeries},
     {301, CompileSurfaceHeight}, {302, CompileSurfaceHeight}, {303, CompileSurfacePoint}, {307, CompileSurfacePoint},
     {316, CompileSurfacePoint},

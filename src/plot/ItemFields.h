@@ -83,6 +83,8 @@ struct ItemFields {
     ZV_ITEM_FIELD(int16_t, WebSeedSource, at24)
     // 24, 206: parameter 1..23 (A..W) linked to the start value, else none
     ZV_ITEM_FIELD(int16_t, IntegralParameter, at24)
+    // 24, 207: the kind of the curve the circle rolls along
+    ZV_ITEM_FIELD(int16_t, CycloidSourceKind, at24)
 
     // 32, 205: arrow heads, bit 0 at the first point, bit 1 at the second
     ZV_ITEM_FIELD(int16_t, SegmentArrows, at32)
@@ -183,6 +185,8 @@ struct ItemFields {
 
     // 281, 203: where the arrow is shown, within the curve's interval
     ZV_ITEM_FIELD(Real, ParametricArrowT, at281)
+    // 281, 206: where the antiderivative is 0
+    ZV_ITEM_FIELD(Real, IntegralStart, at281)
     // 281, 207: "comienzo"
     ZV_ITEM_FIELD(Real, CycloidStart, at281)
     // 291 and 301, 207: radius (at least 1e-13) and arm

@@ -1,6 +1,9 @@
 #include "plot2d/PlaneDrawers.h"
 
+#include "analysis/IndefiniteIntegral.h"
+#include "analysis/Roulette.h"
 #include "ode/OdeDrawers.h"
+
 #include "plot2d/CurveSampler.h"
 #include "plot2d/PointDrawer.h"
 #include "plot2d/StraightDrawer.h"
@@ -28,6 +31,8 @@ const DrawerRegistry& PlaneDrawers() {
         {203, Curve},
         {204, DrawImplicitCurve, LayoutImplicitCurve},
         {205, Segment, SegmentLayout},
+        {206, DrawIndefiniteIntegralItem},
+        {207, DrawCycloidItem},
         {208, Line, LineLayout},
         {209, Point},
         {210, DrawFieldCurves},

@@ -1,5 +1,7 @@
 #include "plot2d/windows/TPlotCWin.h"
 
+#include "analysis/windows/AnalysisTools.h"
+
 #include <algorithm>
 
 #include "base/BinaryIO.h"
@@ -60,6 +62,25 @@ TPlotCWin::TPlotCWin(const LaunchValues& launch, WindowKind kind, platform::Wind
 
 TPlotCWin::~TPlotCWin() = default;
 
+AnalysisTools& TPlotCWin::Tools() {
+    if (!tools_)
+        tools_ = std::make_unique<AnalysisTools>(*this, [this] {
+            const StopPoll poll = KeyPoll();
+            return poll ? poll() : int16_t{0};
+        });
+    return *tools_;
+}
+
+void TPlotCWin::ItemListChanged() {
+    TPlotBWin::ItemListChanged();
+    if (tools_) tools_->ItemsChanged();
+}
+
+void TPlotCWin::OnDestroy() {
+    if (tools_) tools_->Close();
+    TPlotBWin::OnDestroy();
+}
+
 ErrorCode TPlotCWin::AddFormulaItem(int16_t kind, std::span<const std::string_view> texts, int& index) {
     const ViewRect& view = Map().View();
     ErrorCode e = Items().AddDefaultItem(kind, view.xMin, view.xMax, index);
@@ -114,6 +135,8 @@ const platform::CommandTable& TPlotCWin::ClassCommands() {
     auto newItem = [](W& w, int id) { w.NewItemCommand(id); };
     auto equationsOpen = [](const W& w, int) { return w.Items().EquationCommandsEnabled() && !w.Editing(); };
     auto editingPolynomial = [](const W& w, int) { return w.polynomial_ >= 0; };
+    auto tool = [](W& w, int id) { w.Tools().Command(id); };
+    auto toolEnabled = [](const W& w, int id) { return AnalysisTools::Enabled(w.Items(), id); };
     static const platform::LayerCommands<W> table("TPlotCWin", &TPlotBWin::ClassCommands(), {
         {kCmdExplicit, newItem, equationsOpen},
         {kCmdPolar, newItem, equationsOpen},
@@ -134,6 +157,30 @@ const platform::CommandTable& TPlotCWin::ClassCommands() {
         {kCmdAskCoordinates, [](W& w, int) { w.askCoordinates_ = !w.askCoordinates_; }, editingPolynomial,
          [](const W& w, int) { return w.askCoordinates_; }},
         {kCmdShowCoefficients, Call<&W::ShowCoefficients>, editingPolynomial},
+        // The analysis tools of the "Una" and "Dos" menus, enabled while there
+        // are items they work on.
+        {AnalysisTools::kCmdZeros, tool, toolEnabled},
+        {AnalysisTools::kCmdExtremes, tool, toolEnabled},
+        {AnalysisTools::kCmdIntersections, tool, toolEnabled},
+        {AnalysisTools::kCmdIntegrate, tool, toolEnabled},
+        {AnalysisTools::kCmdIntegrateDifference, tool, toolEnabled},
+        {AnalysisTools::kCmdSectorArea, tool, toolEnabled},
+        {AnalysisTools::kCmdArcLength, tool, toolEnabled},
+        {AnalysisTools::kCmdVolume, tool, toolEnabled},
+        {AnalysisTools::kCmdSurface, tool, toolEnabled},
+        {AnalysisTools::kCmdReflect, tool, toolEnabled},
+        {AnalysisTools::kCmdRotate, tool, toolEnabled},
+        {AnalysisTools::kCmdTranslate, tool, toolEnabled},
+        {AnalysisTools::kCmdRoulettes, tool, toolEnabled},
+        {AnalysisTools::kCmdEvolute, tool, toolEnabled},
+        {AnalysisTools::kCmdCombine, tool, toolEnabled},
+        {AnalysisTools::kCmdDistance, tool, toolEnabled},
+        {AnalysisTools::kCmdVolumeBetween, tool, toolEnabled},
+        {AnalysisTools::kCmdSection, tool, toolEnabled},
+        {AnalysisTools::kCmdLineIntegral, tool, toolEnabled},
+        {AnalysisTools::kCmdTrace, tool, toolEnabled},
+        {AnalysisTools::kCmdNumberList, tool, toolEnabled},
+        {AnalysisTools::kCmdCentroid, tool, toolEnabled},
     });
     return table;
 }

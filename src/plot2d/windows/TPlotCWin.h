@@ -3,6 +3,7 @@
 // their equation dialogs, editing an item through its dialog, the family
 // and web constructions, and the editing mode of interpolating polynomials
 // (its own menu; the mouse moves, adds and deletes the defining points).
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace zv {
 
 class HelpTextWindow;
+class AnalysisTools;
 
 class TPlotCWin : public TPlotBWin {
 public:
@@ -69,11 +71,16 @@ public:
     // The size a new point item takes; a point dialog's OK sets it.
     int16_t DefaultPointSize() const { return defaultPointSize_; }
 
+    // The analysis tools of the "Una" and "Dos" menus (made on first use).
+    AnalysisTools& Tools();
+    void ItemListChanged() override;
+
 protected:
     void OnMouseDown(const platform::MouseEvent& e) override;
     void OnMouseMove(const platform::MouseEvent& e) override;
     void OnMouseUp(const platform::MouseEvent& e) override;
     void DrawOverlays(platform::DC& dc) override;
+    void OnDestroy() override;
     void CollectItemBox(WorldBox& box) const override;
     void PackSlots(SlotArrays& slots) const override;
     void UnpackSlots(const SlotArrays& slots) override;
@@ -117,6 +124,7 @@ private:
     bool askCoordinates_ = false;
     std::string captionBeforePolynomial_;
     HelpTextWindow* coefficients_ = nullptr;
+    std::unique_ptr<AnalysisTools> tools_;
 };
 
 }  // namespace zv

@@ -11,6 +11,8 @@
 #include "plot2d/Polynomial.h"
 #include "plot2d/windows/TEditCoorDlg.h"
 #include "plot2d/windows/TPlotCWin.h"
+
+#include "analysis/windows/AnalysisTools.h"
 #include "resources/Resources.h"
 
 namespace zv {
@@ -148,6 +150,7 @@ platform::Window* TPlotCWin::CoefficientsWindow() const { return coefficients_; 
 
 void TPlotCWin::DrawOverlays(platform::DC& dc) {
     TPlotBWin::DrawOverlays(dc);
+    if (tools_) tools_->DrawOverlays(dc, Map());
     const CurveOptions options = DrawOptions();
     for (int i = 0; i < Items().Count(); ++i) {
         const PlotItem& item = Items().Item(i);

@@ -1,0 +1,266 @@
+#include "analysis/windows/TwoItemDialogs.h"
+
+#include "analysis/CurveTools.h"
+#include "analysis/Measures.h"
+#include "analysis/Solids.h"
+#include "plot/windows/TPlot11Win.h"
+#include "resources/Resources.h"
+
+namespace zv {
+namespace {
+
+constexpr int kCombinationKinds[] = {201, 202, 203, 204, 210, 211, 212};
+
+struct CombineButton {
+    int id;
+    Combine op;
+};
+constexpr CombineButton kCombineButtons[] = {
+    {751, Combine::Sum},      {752, Combine::Difference}, {753, Combine::Product},
+    {754, Combine::Quotient}, {756, Combine::Power},      {755, Combine::Compose},
+};
+
+bool IsField(int16_t kind) { return kind == KindCode(ItemKind::VectorField); }
+
+// Builds, then the window shows the new item.
+void Built(TPlot11Win& w, int before) {
+    for (int i = before; i < w.Items().Count(); ++i) {
+        w.Items().ConfirmCreated();
+        w.AppendItemLabel(i);
+    }
+    w.MarkChanged();
+    w.InvalidateBase();
+    w.Invalidate();
+    w.ItemListChanged();
+}
+
+// Reads lower, upper and n fields; reports and gives false on an error.
+bool Interval(TComboDlg& d, TPlot11Win& w, int lower, int upper, int n, IntervalFields& in) {
+    if (ErrorCode e = ReadInterval(w.Translator(), d.Text(lower), d.Text(upper), d.Text(n), in)) {
+        w.ReportError(e % 1000);
+        d.SetFocus(e >= 3000 ? n : e >= 2000 ? upper : lower);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---- combinación ----
+
+TCombineDlg::TCombineDlg(TPlot11Win& window)
+    : T2ComboDlg(window, "COMBOS", {std::begin(kCombinationKinds), std::end(kCombinationKinds)},
+                 {std::begin(kCombinationKinds), std::end(kCombinationKinds)}) {}
+
+void TCombineDlg::SetupWindow() {
+    T2ComboDlg::SetupWindow();
+    if (Count(kSecondList) > 1) SetSelectedIndex(kSecondList, 1);
+    ShowButtons();
+}
+
+void TCombineDlg::ChoiceChanged(int) { ShowButtons(); }
+
+void TCombineDlg::ShowButtons() {
+    const int f = Chosen(kFirstList), g = Chosen(kSecondList);
+    const int16_t kf = f >= 0 ? Window().Items().Item(f).kind : 0;
+    const int16_t kg = g >= 0 ? Window().Items().Item(g).kind : 0;
+    const bool fields = IsField(kf) && IsField(kg);
+    SetText(754, fields ? res::String(347) + " g" : "f / g");
+    SetText(756, fields ? res::String(348) + " g" : "f ^ g");
+    for (const CombineButton& b : kCombineButtons) {
+        Combine op = b.op;
+        if (fields && b.id == 754) op = Combine::Projection;
+        if (fields && b.id == 756) op = Combine::Perpendicular;
+        EnableControl(b.id, f >= 0 && g >= 0 && CombinationAllowed(op, kf, kg));
+    }
+}
+
+bool TCombineDlg::OnButton(int id) {
+    if (id == 2) {
+        HideDialog();
+        return false;
+    }
+    for (const CombineButton& b : kCombineButtons) {
+        if (b.id != id) continue;
+        TPlot11Win& w = Window();
+        const int f = Chosen(kFirstList), g = Chosen(kSecondList);
+        if (f < 0 || g < 0) {
+            w.ReportError(err::kSeleccioneAlgo);
+            return false;
+        }
+        Combine op = b.op;
+        if (IsField(w.Items().Item(f).kind) && id == 754) op = Combine::Projection;
+        if (IsField(w.Items().Item(f).kind) && id == 756) op = Combine::Perpendicular;
+        const int before = w.Items().Count();
+        int built = -1;
+        if (ErrorCode e = AddCombination(w.Items(), f, g, op, w.Translator(), built)) {
+            w.ReportError(e);
+            return false;
+        }
+        Built(w, before);
+    }
+    return false;
+}
+
+// ---- distancia ----
+
+TDistDlg::TDistDlg(TPlot11Win& window) : T2ComboDlg(window, "DIST", {209}, {209}) {}
+
+void TDistDlg::SetupWindow() {
+    T2ComboDlg::SetupWindow();
+    if (Count(kSecondList) > 1) SetSelectedIndex(kSecondList, 1);
+}
+
+void TDistDlg::Measure() {
+    TPlot11Win& w = Window();
+    const int p = Chosen(kFirstList), q = Chosen(kSecondList);
+    if (p < 0 || q < 0) {
+        SetText(kResult, res::String(415));
+        return;
+    }
+    Real d = 0;
+    SetText(kResult, PointDistance(w.Items().Item(p), w.Items().Item(q), w.Translator(), d) ? FormatValue(d) : "?");
+}
+
+bool TDistDlg::OnButton(int id) {
+    if (id == 91) Measure();
+    if (id == 2) HideDialog();
+    return false;
+}
+
+// ---- volumen entre dos curvas ----
+
+T2VolDlg::T2VolDlg(TPlot11Win& window, IntegrationMemory& memory, StopPoll poll)
+    : T2ComboDlg(window, "VOLTWO", {201}, {201}), memory_(memory), poll_(std::move(poll)) {}
+
+void T2VolDlg::SetupWindow() {
+    T2ComboDlg::SetupWindow();
+    if (Count(kSecondList) > 1) SetSelectedIndex(kSecondList, 1);
+    Check(251, true);
+    SetText(214, "0");
+    SetText(211, memory_.lower);
+    SetText(212, memory_.upper);
+    SetText(213, memory_.n);
+}
+
+void T2VolDlg::Compute() {
+    TPlot11Win& w = Window();
+    const int f = Chosen(kFirstList), g = Chosen(kSecondList);
+    if (f < 0 || g < 0) {
+        w.ReportError(err::kSeleccioneAlgo);
+        return;
+    }
+    IntervalFields in;
+    if (!Interval(*this, w, 211, 212, 213, in)) return;
+    Real c = 0;
+    if (ErrorCode e = w.Translator().EvaluateConstantText(Text(214), c)) {
+        w.ReportError(e);
+        SetFocus(214);
+        return;
+    }
+    const SolidResult s = VolumeBetween(w.Items().Item(f), w.Items().Item(g), w.Translator(), !Checked(252), c,
+                                        in.lower, in.upper, in.n, ProcessRandom(), poll_);
+    if (s.code) {
+        w.ReportError(s.code);
+        return;
+    }
+    SetText(kResult, FormatValue(s.value));
+}
+
+bool T2VolDlg::OnButton(int id) {
+    if (id == 761) Compute();
+    if (id == 2) HideDialog();
+    return false;
+}
+
+// ---- sólido de sección conocida ----
+
+TSectionDlg::TSectionDlg(TPlot11Win& window, IntegrationMemory& memory, StopPoll poll)
+    : T2ComboDlg(window, "SECTION", {201}, {201}), memory_(memory), poll_(std::move(poll)) {}
+
+void TSectionDlg::SetupWindow() {
+    T2ComboDlg::SetupWindow();
+    if (Count(kSecondList) > 1) SetSelectedIndex(kSecondList, 1);
+    Check(251, true);
+    SetText(211, "1");
+    SetText(212, memory_.lower);
+    SetText(213, memory_.upper);
+    SetText(216, memory_.n);
+    EnableControl(91, false);  // the solid is shown in a 3D window
+}
+
+void TSectionDlg::Compute() {
+    TPlot11Win& w = Window();
+    const int f = Chosen(kFirstList), g = Chosen(kSecondList);
+    if (f < 0 || g < 0) {
+        w.ReportError(err::kSeleccioneAlgo);
+        return;
+    }
+    IntervalFields in;
+    if (!Interval(*this, w, 212, 213, 216, in)) return;
+    int shape = 0;
+    for (int k = 0; k < 6; ++k)
+        if (Checked(251 + k)) shape = k;
+    const SolidResult s = SectionVolume(w.Items().Item(f), w.Items().Item(g), w.Translator(),
+                                        static_cast<SectionShape>(shape), Text(211), Checked(271), in.lower, in.upper,
+                                        in.n, ProcessRandom(), poll_);
+    if (s.code) {
+        w.ReportError(s.code);
+        SetFocus(211);
+        return;
+    }
+    SetText(kResult, FormatValue(s.value));
+    if (s.interrupted) return;
+    const std::string label = res::String(178);
+    for (int item : {f, g}) Record(item, 57, {in.lower, in.upper, s.value, static_cast<Real>(in.n)}, label);
+}
+
+bool TSectionDlg::OnButton(int id) {
+    if (id == 785) Compute();
+    if (id == 2) HideDialog();
+    return false;
+}
+
+// ---- integral de línea ----
+
+TLineDlg::TLineDlg(TPlot11Win& window, StopPoll poll)
+    : T2ComboDlg(window, "RIEM4", {210}, {203}), poll_(std::move(poll)) {}
+
+void TLineDlg::SetupWindow() {
+    T2ComboDlg::SetupWindow();
+    SetCaption(res::String(349));
+    SetText(211, lower_);
+    SetText(212, upper_);
+    SetText(213, n_);
+}
+
+void TLineDlg::Compute() {
+    TPlot11Win& w = Window();
+    const int field = Chosen(kFirstList), curve = Chosen(kSecondList);
+    if (field < 0 || curve < 0) {
+        w.ReportError(err::kSeleccioneAlgo);
+        return;
+    }
+    IntervalFields in;
+    if (!Interval(*this, w, 211, 212, 213, in)) return;
+    lower_ = Text(211), upper_ = Text(212), n_ = Text(213);
+    const SolidResult s =
+        LineIntegral(w.Items().Item(field), w.Items().Item(curve), w.Translator(), in.lower, in.upper, in.n, poll_);
+    if (s.code) {
+        w.ReportError(s.code);
+        return;
+    }
+    SetText(235, FormatValue(s.value));
+    if (s.interrupted) return;
+    // Recorded as an integral: (lower, upper, value, n).
+    const std::string label = res::String(175);
+    for (int item : {field, curve}) Record(item, 51, {in.lower, in.upper, s.value, static_cast<Real>(in.n)}, label);
+}
+
+bool TLineDlg::OnButton(int id) {
+    if (id == 761) Compute();
+    if (id == 2) HideDialog();
+    return false;
+}
+
+}  // namespace zv

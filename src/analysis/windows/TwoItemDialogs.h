@@ -1,0 +1,75 @@
+#pragma once
+// The tools on two items: combinations ("COMBOS"), the distance of two
+// points ("DIST"), the volume between two curves revolved about a line
+// ("VOLTWO"), solids of known cross-section ("SECTION") and the line
+// integral of a field along a curve ("RIEM4").
+#include "analysis/windows/TComboDlg.h"
+#include "analysis/windows/TRiemDlg.h"
+
+namespace zv {
+
+class TCombineDlg final : public T2ComboDlg {
+public:
+    explicit TCombineDlg(TPlot11Win& window);
+    // The buttons the chosen kinds allow are enabled.
+    void ShowButtons();
+
+protected:
+    void SetupWindow() override;
+    bool OnButton(int id) override;
+    void ChoiceChanged(int list) override;
+};
+
+class TDistDlg final : public T2ComboDlg {
+public:
+    explicit TDistDlg(TPlot11Win& window);
+    void Measure();
+
+protected:
+    void SetupWindow() override;
+    bool OnButton(int id) override;
+};
+
+class T2VolDlg final : public T2ComboDlg {
+public:
+    T2VolDlg(TPlot11Win& window, IntegrationMemory& memory, StopPoll poll);
+    void Compute();
+
+protected:
+    void SetupWindow() override;
+    bool OnButton(int id) override;
+
+private:
+    IntegrationMemory& memory_;
+    StopPoll poll_;
+};
+
+class TSectionDlg final : public T2ComboDlg {
+public:
+    TSectionDlg(TPlot11Win& window, IntegrationMemory& memory, StopPoll poll);
+    void Compute();
+
+protected:
+    void SetupWindow() override;
+    bool OnButton(int id) override;
+
+private:
+    IntegrationMemory& memory_;
+    StopPoll poll_;
+};
+
+class TLineDlg final : public T2ComboDlg {
+public:
+    TLineDlg(TPlot11Win& window, StopPoll poll);
+    void Compute();
+
+protected:
+    void SetupWindow() override;
+    bool OnButton(int id) override;
+
+private:
+    StopPoll poll_;
+    std::string lower_ = "0", upper_ = "2pi", n_ = "100";
+};
+
+}  // namespace zv
