@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Builds Zentavo with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-sanitize/ (override with ZV_BUILD_DIR) and runs every test headless.
-# Any report fails the test that caused it. Slow: a full build of its own and
-# tests several times slower than usual. Extra arguments go to cmake.
+# build-sanitize/ (override with ZV_SANITIZE_DIR) and runs every test headless.
+# Any report fails the test that caused it. A full build of its own, and tests
+# a few times slower than usual. Extra arguments go to cmake.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${ZV_BUILD_DIR:-$root/build-sanitize}
+build=${ZV_SANITIZE_DIR:-$root/build-sanitize}
 "$root/scripts/deps.sh"
-# -O1 keeps the tests fast enough; frame pointers give readable stacks.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+# Built with Clang, so that every CI run also compiles the whole tree with a
+# second compiler (ZV_SANITIZE_CXX=g++ builds it with GCC instead).
+cxx=${ZV_SANITIZE_CXX:-clang++}
+# -O1 keeps the tests fast enough; line tables (-g1) give reports with file
+# and line at a fraction of full debug information's build time.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
   -DZV_SANITIZE=ON -DZV_WERROR=ON -DZV_BUILD_TESTS=ON "$@" >/dev/null
 cmake --build "$build" -j "${ZV_JOBS:-2}"
 export QT_QPA_PLATFORM=offscreen
