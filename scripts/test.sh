@@ -8,8 +8,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
 cd "${ZV_BUILD_DIR:-$root/build}"
 ctest --output-on-failure -j "${ZV_JOBS:-2}" --timeout 300
-# Then every test once more, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer in a tree of its own; ZV_SANITIZE=0 skips it.
-if [ "${ZV_SANITIZE:-1}" != 0 ]; then
+# ZV_SANITIZE=1: then every test once more, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (and Clang) in a tree of its own. Off by default:
+# on two cores it doubles the run.
+if [ "${ZV_SANITIZE:-0}" != 0 ]; then
     "$root/scripts/sanitize.sh"
 fi

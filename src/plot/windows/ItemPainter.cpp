@@ -61,7 +61,7 @@ void PaintCurveDrawing(platform::DC& dc, const CurveDrawing& drawing, const Item
                                                colours.context.colour, false);
     if (pen.style != PenStyle::None) {
         SelectPen(dc, pen);
-        const bool fine = planeMap && (dc.Scale() > 1 || dc.IsRecording());
+        const bool fine = planeMap && (dc.Antialias() || dc.Scale() > 1 || dc.IsRecording());
         std::vector<platform::Point> points;
         for (const CurveRun& run : drawing.runs) {
             points.clear();

@@ -23,8 +23,8 @@ struct ItemPaintColours {
 // Draws one sampled drawing: runs as polylines with the item's pen, dots,
 // the web, and the end markers. Given the plane's map, runs are drawn from
 // their world points to a sixteenth of a pixel where the target keeps the
-// fractions (a high-density picture, a recording for SVG or PDF); the
-// window's own pixels stay on the rounded samples.
+// fractions (smooth drawing, a high-density picture, a recording for SVG or
+// PDF); aliased drawing stays on the rounded samples, pixel for pixel.
 void PaintCurveDrawing(platform::DC& dc, const CurveDrawing& drawing, const ItemPaintColours& colours,
                        const WorldMap* planeMap = nullptr);
 
