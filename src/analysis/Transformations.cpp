@@ -219,7 +219,8 @@ ErrorCode ReflectItem(ItemArray& items, int source, Mirror mirror, std::string_v
     if (source < 0 || source >= items.Count() || !CanReflect(items.Item(source).kind)) return err::kSeleccioneAlgo;
     if (!items.HasRoom(showLine ? 2 : 1)) return err::kNoHayEspacio;
     PlaneMap map;
-    std::string lineTexts[3];
+    // Views of literals or of the caller's texts, which outlive this call.
+    std::string_view lineTexts[3];
     switch (mirror) {
         case Mirror::XAxis:
             SetMap(map.m, Num(0), Num(1), Num(0), Num(0), Num(0), Num(-1));
@@ -247,7 +248,7 @@ ErrorCode ReflectItem(ItemArray& items, int source, Mirror mirror, std::string_v
                    over(Mul(Num(2), Mul(Copy(B.get()), Copy(C.get())))),
                    over(Neg(Mul(Num(2), Mul(Copy(A.get()), Copy(B.get()))))),
                    over(Sub(Square(Copy(A.get())), Square(Copy(B.get())))));
-            lineTexts[0] = std::string(a), lineTexts[1] = std::string(b), lineTexts[2] = std::string(c);
+            lineTexts[0] = a, lineTexts[1] = b, lineTexts[2] = c;
             break;
         }
     }

@@ -30,8 +30,18 @@ std::string RealText(Real v) {
 
 std::string Number(const Complex& c) {
     if (!std::isfinite(c.re) || !std::isfinite(c.im)) return "?";
-    if (c.im == 0) return c.re < 0 ? "(" + RealText(c.re) + ")" : RealText(c.re);
-    return "(" + RealText(c.re) + (c.im < 0 ? "" : "+") + RealText(c.im) + "i)";
+    // Appended left to right: "(" + string inserts at the front of a
+    // temporary, which GCC 12 at -O3 takes for an overlapping copy.
+    if (c.im == 0 && c.re >= 0) return RealText(c.re);
+    std::string text = "(";
+    text += RealText(c.re);
+    if (c.im != 0) {
+        if (c.im >= 0) text += '+';
+        text += RealText(c.im);
+        text += 'i';
+    }
+    text += ')';
+    return text;
 }
 
 std::string Name(op::Code code) {

@@ -97,8 +97,15 @@ SceneLines DrawAxesAndBox(const SceneView& view, SightTester* sight, const World
             const WorldPoint w = ProjectPoint(view, corner);
             if (!map.Contains(w)) continue;
             const int d = options.decimals;
-            lines.corners.push_back({map.ToPixel(w), "(" + FormatFixed(corner.x, 1, d) + "," + FormatFixed(corner.y, 1, d) +
-                                                         "," + FormatFixed(corner.z, 1, d) + ")"});
+            // Appended left to right (GCC 12 at -O3 takes "(" + string for an overlapping copy).
+            std::string label = "(";
+            label += FormatFixed(corner.x, 1, d);
+            label += ',';
+            label += FormatFixed(corner.y, 1, d);
+            label += ',';
+            label += FormatFixed(corner.z, 1, d);
+            label += ')';
+            lines.corners.push_back({map.ToPixel(w), std::move(label)});
         }
     }
     return lines;
