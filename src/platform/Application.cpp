@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QString>
 
 #include <chrono>
@@ -15,6 +13,7 @@
 
 #include "base/Random.h"
 #include "platform/Window.h"
+#include "platform/qt/ApplicationImpl.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Text.h"
 
@@ -25,56 +24,8 @@ Application* g_app = nullptr;
 Window* g_mainWindow = nullptr;
 QEventLoop* g_runLoop = nullptr;
 
-// A hand-over on the wire: 4-byte little-endian length, then the path bytes.
-// The receiver answers one byte once the path has been handled.
-constexpr char kAck = 'k';
-
 }  // namespace
 
-struct Application::Impl {
-    QApplication* qapp = nullptr;
-    std::vector<std::string> args;
-    QLocalServer* server = nullptr;
-    std::function<void(const std::string&)> handler;
-    std::deque<std::string> waiting;  // received before a handler existed
-    // Context of the queued hand-overs: gone with the Application, so nothing
-    // queued runs after it.
-    std::unique_ptr<QObject> relay = std::make_unique<QObject>();
-    bool ownsQApp = false;
-
-    void Serve(QLocalSocket* socket) {
-        auto buffer = std::make_shared<QByteArray>();
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket, buffer] {
-            buffer->append(socket->readAll());
-            if (buffer->size() < 4) return;
-            uint32_t length = 0;
-            for (int i = 0; i < 4; ++i) length |= static_cast<uint32_t>(static_cast<uint8_t>((*buffer)[i])) << (8 * i);
-            if (static_cast<uint32_t>(buffer->size()) < 4 + length) return;
-            std::string path(buffer->constData() + 4, length);
-            buffer->clear();
-            // The sender is released before the path is handled: handling may
-            // show a modal box, and the sender may end meanwhile, taking the
-            // socket with it. Nothing touches the socket after this.
-            socket->write(&kAck, 1);
-            socket->flush();
-            QueueHandling(path);
-        });
-        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    }
-
-    // Handled on a later turn of the event loop, outside the socket's signal.
-    void QueueHandling(const std::string& path) {
-        QMetaObject::invokeMethod(relay.get(), [this, path] { Deliver(path); }, Qt::QueuedConnection);
-    }
-
-    void Deliver(const std::string& path) {
-        if (!handler) {
-            waiting.push_back(path);
-            return;
-        }
-        handler(path);
-    }
-};
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
     g_app = this;
@@ -94,7 +45,8 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
 }
 
 Application::~Application() {
-    StopInstanceChannel();
+    delete impl_->server;  // stops listening
+    impl_->server = nullptr;
     impl_->relay.reset();
     if (impl_->ownsQApp) delete impl_->qapp;
     if (g_app == this) g_app = nullptr;
@@ -109,63 +61,6 @@ std::string Application::JoinedArguments() const {
         joined += a;
     }
     return joined;
-}
-
-std::string Application::InstanceChannelPath(const std::string& messageName) {
-    QString dir = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    if (dir.isEmpty() || !QDir(dir).exists()) dir = QDir::tempPath();
-    return qt::FromQ(dir) + "/" + messageName + "-" + std::to_string(::getuid());
-}
-
-bool Application::HandOverToRunningInstance(const std::string& path, const std::string& messageName) {
-    QString channel = qt::ToQ(InstanceChannelPath(messageName));
-    {
-        QLocalSocket socket;
-        socket.connectToServer(channel);
-        if (socket.waitForConnected(5000)) {
-            QByteArray message;
-            auto length = static_cast<uint32_t>(path.size());
-            for (int i = 0; i < 4; ++i) message.append(static_cast<char>((length >> (8 * i)) & 0xff));
-            message.append(path.data(), static_cast<qsizetype>(path.size()));
-            socket.write(message);
-            socket.flush();
-            // Wait until the running instance has taken it (or has gone).
-            while (socket.state() == QLocalSocket::ConnectedState && socket.bytesAvailable() == 0) {
-                if (!socket.waitForReadyRead(-1)) break;
-            }
-            return true;
-        }
-    }
-    // Nobody listens: a leftover channel is removed and this process takes the name.
-    StopInstanceChannel();
-    QLocalServer::removeServer(channel);
-    impl_->server = new QLocalServer();
-    impl_->server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!impl_->server->listen(channel)) {
-        delete impl_->server;
-        impl_->server = nullptr;
-        return false;
-    }
-    QObject::connect(impl_->server, &QLocalServer::newConnection, impl_->server, [this] {
-        while (QLocalSocket* s = impl_->server->nextPendingConnection()) impl_->Serve(s);
-    });
-    return false;
-}
-
-void Application::SetHandOverHandler(std::function<void(const std::string&)> handler) {
-    impl_->handler = std::move(handler);
-    while (impl_->handler && !impl_->waiting.empty()) {
-        std::string path = impl_->waiting.front();
-        impl_->waiting.pop_front();
-        impl_->Deliver(path);
-    }
-}
-
-void Application::StopInstanceChannel() {
-    if (!impl_->server) return;
-    impl_->server->close();
-    delete impl_->server;
-    impl_->server = nullptr;
 }
 
 int Application::Run(Window* mainWindow) {
