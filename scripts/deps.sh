@@ -3,12 +3,13 @@
 # Debian 12 packages; through sudo when not root.
 set -euo pipefail
 
+# libpng-dev: PNG files are written through libpng directly;
 # qt6-translations-l10n: Qt's own dialogs in Spanish; clang: the sanitizer
 # run builds with it; desktop-file-utils,
 # shared-mime-info, xdg-utils and libfile-mimeinfo-perl: the install test
 # validates the desktop entry and asks the desktop's own tool for the type of
 # a document.
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev libpng-dev
           libgtest-dev libgmock-dev googletest xvfb xauth fonts-dejavu-core locales
           qt6-translations-l10n clang desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl)
 if [[ "${ZV_WITH_BENCH:-0}" == 1 ]]; then

@@ -46,6 +46,7 @@ struct DC::Impl {
     Image* target = nullptr;
     Picture::Impl* rec = nullptr;   // recording into a picture
     QPainter* device = nullptr;     // drawing on a vector device (SVG, PDF)
+    std::optional<QRgb> pendingClear;  // the target is cleared to it before it is first used
     QSize deviceSize;
     Image scratch;
     PenStyle penStyle = PenStyle::Solid;
@@ -69,7 +70,13 @@ struct DC::Impl {
     // must stay exact, and vector devices keep their own rendering.
     bool Smooth() const { return antialias && rop == RasterOp::Copy && !device && !rec; }
 
-    QImage& Q() { return target->impl().image; }
+    QImage& Q() {
+        if (pendingClear) {
+            target->impl().image.fill(*pendingClear);
+            pendingClear.reset();
+        }
+        return target->impl().image;
+    }
 
     QPen MakePen() const {
         if (penStyle == PenStyle::Null) return QPen(Qt::NoPen);
@@ -149,7 +156,7 @@ struct DC::Impl {
     bool CopiesWhole(int x, int y, int w, int h, const Image& source, int sx, int sy, RasterOp op) {
         if (device || op != RasterOp::Copy || x != 0 || y != 0 || sx != 0 || sy != 0) return false;
         const QImage& from = source.impl().image;
-        const QImage& to = Q();
+        const QImage& to = target->impl().image;
         if (&from == &to || to.isNull() || from.size() != to.size() || from.format() != to.format()) return false;
         if (scale != source.Scale() || w * scale != to.width() || h * scale != to.height()) return false;
         return !clip || clip->contains(QRect(0, 0, w, h));
@@ -171,7 +178,13 @@ DC::DC(Image& target) : impl_(std::make_unique<Impl>()) {
     impl_->qfont = qt::ToQFont(impl_->font);
 }
 
-DC::~DC() = default;
+DC::DC(Image& target, ColorRef clearTo) : DC(target) {
+    impl_->pendingClear = qt::ToQRgb(clearTo);
+}
+
+DC::~DC() {
+    if (impl_->pendingClear) impl_->Q();  // nothing was drawn: the clearing is still owed
+}
 
 DC::DC(Picture& picture) : impl_(std::make_unique<Impl>()) {
     impl_->target = &impl_->scratch;
@@ -404,10 +417,14 @@ void DC::SetPixel(int x, int y, ColorRef color) {
         impl_->WithPainter([&](QPainter& p) { p.fillRect(QRect(x, y, 1, 1), qt::ToQColor(color)); });
         return;
     }
+    impl_->Q();
     impl_->target->SetPixel(x, y, color);
 }
 
-ColorRef DC::GetPixel(int x, int y) const { return impl_->target->Pixel(x * impl_->scale, y * impl_->scale); }
+ColorRef DC::GetPixel(int x, int y) const {
+    impl_->Q();
+    return impl_->target->Pixel(x * impl_->scale, y * impl_->scale);
+}
 
 void DC::TextOut(int x, int y, const std::string& text) {
     if (impl_->Record(OpKind::TextOut, {x, y}, text)) return;
@@ -467,6 +484,7 @@ void DC::BitBlt(int x, int y, int w, int h, const Image& source, int sx, int sy,
     if (w <= 0 || h <= 0) return;
     if (impl_->CopiesWhole(x, y, w, h, source, sx, sy, op)) {
         // The pixels are shared until either picture is drawn on.
+        impl_->pendingClear.reset();
         impl_->Q() = source.impl().image;
         return;
     }

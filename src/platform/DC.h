@@ -60,6 +60,10 @@ class Picture;
 class DC {
 public:
     explicit DC(Image& target);
+    // A context on target that clears it to `clearTo` before its first
+    // drawing. A paint that replaces the whole picture by a copy of another
+    // (a window's off-screen picture) then never touches the old pixels.
+    DC(Image& target, ColorRef clearTo);
     // Records every operation into the picture instead of drawing.
     explicit DC(Picture& picture);
     ~DC();

@@ -1,6 +1,7 @@
 #include "platform/Image.h"
 
 #include "platform/qt/ImageImpl.h"
+#include "platform/qt/PngWriter.h"
 #include "platform/qt/Text.h"
 
 #include <utility>
@@ -115,10 +116,6 @@ bool ToPalette(const QImage& image, QImage& indexed) {
     return true;
 }
 
-// Qt's quality 85 is zlib's level 1: a plot's file is about twice as large
-// as at the default level, written in a fraction of the time.
-constexpr int kPngQuality = 85;
-
 }  // namespace
 
 bool Image::Save(const std::string& path, ImageFormat format) const {
@@ -127,8 +124,8 @@ bool Image::Save(const std::string& path, ImageFormat format) const {
     if (format == ImageFormat::Bmp) return image.save(qt::ToQ(path), "BMP");
     QImage indexed;
     if (image.format() == QImage::Format_RGB32 && ToPalette(image, indexed))
-        return indexed.save(qt::ToQ(path), "PNG", kPngQuality);
-    return image.save(qt::ToQ(path), "PNG", kPngQuality);
+        return qt::WritePng(indexed, qt::ToQ(path));
+    return qt::WritePng(image, qt::ToQ(path));
 }
 
 bool Image::Load(const std::string& path) {

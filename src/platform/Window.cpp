@@ -313,24 +313,30 @@ int Window::Impl::BackingScale() const {
 
 // The picture is made when something draws on it, not at every move or
 // resize: a window sized in steps allocates it once.
-void Window::Impl::EnsureBackingSize() {
+void Window::Impl::EnsureBackingSize(bool clear) {
     SettleClientSize();
     if (!client || BackingFits()) return;
     const QSize s = client->size().expandedTo(QSize(1, 1));
     const int scale = BackingScale();
-    Image resized(s.width() * scale, s.height() * scale, background);
-    resized.SetScale(scale);
-    backing = std::move(resized);
+    // Released first: the old and the new picture are never held together.
+    backing = Image();
+    if (clear) {
+        backing.Create(s.width() * scale, s.height() * scale, background);
+    } else {
+        // Memory that is never written costs nothing; the paint clears it or
+        // replaces it by a copy of the window's own picture.
+        backing.impl().image = QImage(s.width() * scale, s.height() * scale, QImage::Format_RGB32);
+    }
+    backing.SetScale(scale);
     paintDue = true;
 }
 
 void Window::Impl::PaintInto() {
     if (!created || destroyed) return;
-    EnsureBackingSize();
+    EnsureBackingSize(false);
     if (!paintDue) return;
     paintDue = false;
-    backing.Fill(background);
-    DC dc(backing);
+    DC dc(backing, background);
     self->OnPaint(dc);
 }
 

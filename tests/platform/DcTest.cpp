@@ -341,6 +341,10 @@ TEST(Image, SavesAndLoadsPngAndBmp) {
     }
     Image missing;
     EXPECT_FALSE(missing.Load((dir / "zv_no_such_picture.png").string()));
+    // Paths are Windows-1252 inside the program and UTF-8 on the disk.
+    ASSERT_TRUE(few.Save((dir / "gr\xe1" "fica.png").string(), ImageFormat::Png));
+    EXPECT_TRUE(std::filesystem::exists(dir / "gr\xc3\xa1" "fica.png"));
+    EXPECT_FALSE(few.Save((dir / "no-such-folder" / "x.png").string(), ImageFormat::Png));
 }
 
 TEST(Image, CopiesAreIndependent) {

@@ -113,7 +113,9 @@ struct Window::Impl {
 
     // ---- helpers used by the widgets ----
     void PaintInto();            // runs OnPaint into the backing image when due
-    void EnsureBackingSize();    // makes the backing image fit the client area
+    // Makes the backing image fit the client area; a new one is cleared to
+    // the background unless the paint that follows clears it.
+    void EnsureBackingSize(bool clear = true);
     void SettleClientSize();     // lays the frame out; a paint is due when the picture no longer fits
     bool BackingFits() const;
     int BackingScale() const;

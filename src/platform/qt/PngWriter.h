@@ -1,0 +1,16 @@
+#pragma once
+// PNG files written straight through libpng rather than the toolkit's image
+// writer: the toolkit tries every row filter on every row at a compression
+// level it fixes, which made writing the file a quarter of a command-line
+// plot's time. A plot compresses about as well with the "up" filter alone
+// (long runs of background), at zlib's fastest level.
+#include <QImage>
+#include <QString>
+
+namespace zv::platform::qt {
+
+// Writes an RGB32 picture as 8-bit RGB, or an Indexed8 picture with its
+// colour table as a palette PNG. False (and no complete file) on failure.
+bool WritePng(const QImage& image, const QString& path);
+
+}  // namespace zv::platform::qt
