@@ -11,23 +11,29 @@ namespace {
 std::size_t Slot(int id) { return static_cast<std::size_t>(id - kFirstDefinition); }
 
 // The text cut at every '~': literal and formula segments alternate.
-void AppendBySegments(std::string& out, std::string_view text, bool formulaFirst, int decimals,
-                      const SegmentValue& value) {
+template <class F>
+void ForEachSegment(std::string_view text, bool formulaFirst, F take) {
     bool formula = formulaFirst;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('~', start);
-        const std::string_view segment = text.substr(start, end == std::string_view::npos ? end : end - start);
-        if (!formula) {
-            out += segment;
-        } else {
-            const std::optional<Real> v = value(segment);
-            out += v ? FormatFixed(*v, decimals + 2, decimals) : std::string("?");
-        }
-        if (end == std::string_view::npos) break;
+        take(text.substr(start, end == std::string_view::npos ? end : end - start), formula);
+        if (end == std::string_view::npos) return;
         start = end + 1;
         formula = !formula;
     }
+}
+
+void AppendBySegments(std::string& out, std::string_view text, bool formulaFirst, int decimals,
+                      const SegmentValue& value) {
+    ForEachSegment(text, formulaFirst, [&](std::string_view segment, bool formula) {
+        if (!formula) {
+            out += segment;
+            return;
+        }
+        const std::optional<Real> v = value(segment);
+        out += v ? FormatFixed(*v, decimals + 2, decimals) : std::string("?");
+    });
 }
 
 }  // namespace
@@ -58,6 +64,17 @@ std::string EvaluatedDisplayText(const EvaluatedDefinition& d, const SegmentValu
         out += several ? "(" + values + ")" : values;
     }
     if (out.size() > kDisplayTextChars) out.resize(kDisplayTextChars);
+    return out;
+}
+
+std::vector<std::string_view> FormulaSegments(const EvaluatedDefinition& d) {
+    std::vector<std::string_view> out;
+    const auto take = [&out](std::string_view segment, bool formula) {
+        if (formula) out.push_back(segment);
+    };
+    for (std::size_t c = 0; c < 3; ++c)
+        if (d.on[c]) ForEachSegment(d.texts[c], true, take);
+    if (d.on[kLabelPart]) ForEachSegment(d.texts[kLabelPart], false, take);
     return out;
 }
 

@@ -54,6 +54,9 @@ using FormulaCheck = std::function<ErrorCode(std::string_view)>;
 // The shown text, cut to 1023 characters.
 std::string EvaluatedDisplayText(const EvaluatedDefinition& d, const SegmentValue& value);
 
+// The formulas the shown text evaluates: the formula segments of the parts that are on.
+std::vector<std::string_view> FormulaSegments(const EvaluatedDefinition& d);
+
 // The dialog's check: the first parse error of a component that is on and
 // not empty; -12 when component 1 is empty and off; else 0.
 int CheckDefinition(const EvaluatedDefinition& d, const FormulaCheck& check);

@@ -72,6 +72,13 @@ TEST(EvaluatedTextShown, TheTextIsCutTo1023Characters) {
     EXPECT_EQ(shown(254).substr(254, 7), "2.000 (");
 }
 
+TEST(EvaluatedTextShown, TheFormulasAreTheSegmentsOfThePartsThatAreOn) {
+    const EvaluatedDefinition d =
+        Definition({1, 0, 1, 1, 0}, {"A~ y ~B+1", "C", "D", "r = ~E~ y ~F~"});
+    const std::vector<std::string_view> expected = {"A", "B+1", "D", "E", "F"};
+    EXPECT_EQ(FormulaSegments(d), expected);
+}
+
 TEST(EvaluatedTextCheck, ParseErrorsComeFirstThenAnEmptyFirstComponent) {
     const struct {
         const char* name;
