@@ -19,7 +19,9 @@
 #include "platform/FontDialog.h"
 #include "platform/Picture.h"
 #include "platform/TestScript.h"
+#include "plot/Document.h"
 #include "plot/ParameterStore.h"
+#include "plot/PlotItem.h"
 #include "plot2d/windows/TPlot2Win.h"
 #include "support/RealNear.h"
 
@@ -482,6 +484,52 @@ TEST_F(Annotations, TextsAndPicturesAnchoredToAPointFollowIt) {
     ExpectRoundTrip(w);
     EXPECT_EQ(reopened_->Texts()[0].anchor, index);
     EXPECT_EQ(reopened_->PastedPictures()[0].anchor, index);
+}
+
+// Reading a document: an identifier stays when it is valid and not taken
+// already, else the text takes the lowest free one; an anchor that is no
+// point item anchors to the figure.
+TEST_F(Annotations, AReadDocumentRepairsIdentifiersAndAnchors) {
+    DocumentState doc = MakeDefaultDocument(kPlot2Kind);
+    doc.window.placement = {10, 10, 500, 460, false};
+    PlotItem curve = MakeDefaultItem(201);
+    curve.texts[1] = "x";
+    doc.items.emplace_back(std::move(curve), "recta");
+    const struct {
+        int16_t stored;
+        const char* formula;
+    } texts[] = {{1003, "1"}, {1003, "2"}, {999, "3"}, {1000, "4"}};
+    for (const auto& t : texts) {
+        EvaluatedText e;
+        e.annotation.text = "X";
+        e.annotation.definition = t.stored;
+        e.definition.texts[0] = t.formula;
+        e.definition.decimals[0] = 0;
+        doc.evaluatedTexts.push_back(e);
+    }
+    TextAnnotation note;
+    note.text = "en la recta";
+    note.anchor = 0;
+    doc.annotations.push_back(note);
+    PastedPicture picture;
+    picture.anchor = 0;
+    picture.rect = {0, 1, 0, 1};
+    doc.pictures.push_back(picture);
+    const fs::path a = home_ / "a.zv2";
+    ASSERT_EQ(SaveDocumentFile(a, doc), err::kOk);
+
+    TPlot2Win& w = Make();
+    ASSERT_EQ(w.OpenDocumentPath(a.string()), err::kOk);
+    const std::vector<TextAnnotation>& evaluated = w.Texts(true);
+    ASSERT_EQ(evaluated.size(), 4u);
+    const int16_t expected[] = {1003, 1001, 1002, 1000};
+    const char* shown[] = {" 1", " 2", " 3", " 4"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(evaluated[i].definition, expected[i]) << i;
+        EXPECT_EQ(w.DisplayText(evaluated[i]), shown[i]) << i;
+    }
+    EXPECT_EQ(w.Texts()[0].anchor, kAnchorFigure);
+    EXPECT_EQ(w.PastedPictures()[0].anchor, -1);
 }
 
 }  // namespace
