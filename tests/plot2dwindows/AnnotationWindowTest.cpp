@@ -368,8 +368,8 @@ TEST_F(Annotations, APastedPictureIsDrawnSavedAndOpenedAgain) {
     const platform::Rect r = w.PictureRect(0);
     EXPECT_EQ(r.left, 100);
     EXPECT_EQ(r.top, 100);
-    EXPECT_NEAR(r.Width(), 80, 1);
-    EXPECT_NEAR(r.Height(), 40, 1);
+    EXPECT_EQ(r.Width(), 80) << "pasted at its own size";
+    EXPECT_EQ(r.Height(), 40);
     EXPECT_EQ(w.PastedPictures()[0].transparent, 1);
     EXPECT_GT(CountColour(Painted(w), {105, 105, 170, 135}, kRed), 1500);
 
@@ -437,6 +437,14 @@ TEST_F(Annotations, ThePictureDialogSizesCopiesAndDeletes) {
     script.OnDialog("METADLG", [](Dialog&) { return TMetaDlg::kDelete; });
     w.EditPictureAt({165, 65});
     EXPECT_EQ(w.PictureCount(), 1);
+
+    // "cortar" does both: the clipboard takes it and the window lets it go.
+    script.clipboardPicture.reset();
+    script.OnDialog("METADLG", [](Dialog&) { return TMetaDlg::kCut; });
+    w.EditPictureAt({310, 310});
+    EXPECT_EQ(w.PictureCount(), 0);
+    EXPECT_TRUE(script.clipboardPicture.has_value());
+    EXPECT_EQ(script.PendingSteps(), 0);
 }
 
 TEST_F(Annotations, TextsAndPicturesAnchoredToAPointFollowIt) {

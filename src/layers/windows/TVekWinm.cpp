@@ -166,7 +166,9 @@ void TVekWinm::PastePicture(platform::Point pixel) {
     // The picture keeps its size on the screen: its frame in 0.01 mm at the screen's resolution.
     const int dpi = platform::ScreenDpi();
     const platform::Size reference = clip->GetSize();
-    const platform::Rect frame{0, 0, reference.width * 2540 / dpi, reference.height * 2540 / dpi};
+    // Rounded up, so that the size read back from the frame is the picture's own.
+    const auto hundredths = [dpi](int pixels) { return (pixels * 2540 + dpi - 1) / dpi; };
+    const platform::Rect frame{0, 0, hundredths(reference.width), hundredths(reference.height)};
     PastedPicture p;
     p.metafile = clip->ToEmf(frame, {});
     const std::optional<PixelSize> natural = MetafilePixelSize(p.metafile, dpi);
