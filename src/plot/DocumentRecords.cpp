@@ -1,6 +1,5 @@
 #include "plot/DocumentRecords.h"
 
-#include <cstdlib>
 
 namespace zv {
 
@@ -35,38 +34,6 @@ std::string MapBytes(const std::string& text, int exponent) {
 }
 
 }  // namespace
-
-void PackAnnotation(const TextAnnotation& a, BinaryWriter& out) {
-    out.I16(a.number);
-    out.U8(a.transparent);
-    out.FixedText(a.text.substr(0, kAnnotationTextChars), kAnnotationTextChars + 1);
-    out.U32(a.colour);
-    for (Real v : {a.leftX, a.rightX, a.bottomY, a.topY}) out.Real10(v);
-    WriteLogFont(out, a.font);
-    out.I16(a.pointSize);
-    out.Zeros(kLinkBytes);
-    out.I16(a.anchor);
-    out.U8(a.visible);
-    out.I16(a.definition);
-}
-
-ErrorCode UnpackAnnotation(BinaryReader& in, TextAnnotation& out) {
-    TextAnnotation a;
-    a.number = in.I16();
-    a.transparent = in.U8();
-    a.text = in.FixedText(kAnnotationTextChars + 1);
-    a.colour = in.U32();
-    for (Real* v : {&a.leftX, &a.rightX, &a.bottomY, &a.topY}) *v = in.Real10();
-    a.font = ReadLogFont(in);
-    a.pointSize = in.I16();
-    in.Skip(kLinkBytes);
-    a.anchor = in.I16();
-    a.visible = in.U8();
-    a.definition = in.I16();
-    if (!in.ok()) return in.error();
-    out = std::move(a);
-    return err::kOk;
-}
 
 void PackEvaluatedText(const EvaluatedText& e, BinaryWriter& out) {
     PackAnnotation(e.annotation, out);
@@ -138,47 +105,6 @@ ErrorCode UnpackUserFunction(BinaryReader& in, UserFunction& out) {
     if (!in.ok()) return in.error();
     f.kind = kind == 2 ? 2 : 1;
     out = std::move(f);
-    return err::kOk;
-}
-
-void WritePictures(const std::vector<PastedPicture>& pictures, BinaryWriter& out) {
-    out.I16(static_cast<int16_t>(-static_cast<int>(pictures.size())));
-    for (const PastedPicture& p : pictures) {
-        for (Real v : p.rect) out.Real10(v);
-        out.U8(p.transparent);
-        out.I32(p.anchor);
-        out.Zeros(kPictureAnchorBlockBytes - 4);
-        out.I32(static_cast<int32_t>(p.metafile.size()));
-        out.Bytes(p.metafile);
-    }
-}
-
-ErrorCode ReadPictures(BinaryReader& in, std::vector<PastedPicture>& out) {
-    const int16_t stored = in.I16();
-    const bool withAnchors = stored < 0;
-    const int count = std::abs(static_cast<int>(stored));
-    // Each picture takes at least its rectangle, flag and size.
-    if (static_cast<std::size_t>(count) > in.remaining() / (40 + 1 + 4)) in.Fail();
-    std::vector<PastedPicture> pictures;
-    for (int i = 0; i < count && in.ok(); ++i) {
-        PastedPicture p;
-        for (Real& v : p.rect) v = in.Real10();
-        p.transparent = in.U8();
-        if (withAnchors) {
-            p.anchor = in.I32();
-            in.Skip(kPictureAnchorBlockBytes - 4);
-        }
-        const int32_t size = in.I32();
-        if (size < 0 || static_cast<std::size_t>(size) > in.remaining()) {
-            in.Fail();
-            break;
-        }
-        p.metafile.resize(static_cast<std::size_t>(size));
-        in.Bytes(p.metafile);
-        pictures.push_back(std::move(p));
-    }
-    if (!in.ok()) return in.error();
-    out = std::move(pictures);
     return err::kOk;
 }
 

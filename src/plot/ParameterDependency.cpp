@@ -60,8 +60,7 @@ DependencySet BuildDependencySet(const ItemArray& items, FormulaTranslator& ft, 
     DependencySet set;
     for (int i = 0; i < items.Count(); ++i) AddItemCodes(items.Item(i), ft, set);
     for (const EvaluatedText& e : extras.evaluatedTexts)
-        for (std::size_t c = 0; c < 3; ++c)
-            if (e.definition.on[c]) AddTextCodes(e.definition.texts[c], ft, set);
+        for (std::string_view formula : FormulaSegments(e.definition)) AddTextCodes(formula, ft, set);
     for (const ShadedRegion& r : extras.regions)
         for (int s : RegionParameters(r)) AddSlot(s, set);
     for (int s : extras.letters) AddSlot(s, set);

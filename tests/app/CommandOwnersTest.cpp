@@ -28,7 +28,6 @@ const LaterGroup kLater[] = {
     {"printing, copies and picture export", {303, 304, 93, 311, 221, 371, 370, 90, 310, 307, 70, 814}},
     {"the background bitmap", {372, 373, 356}},
     {"the other equation dialogs", {508, 713}},
-    {"text annotations and pasted pictures", {360, 113}},
     {"mouse modes", {121, 123, 122, 125, 124, 129}},
     {"the sequence and trajectory tools of the one-item menu", {782, 781, 780}},
     {"the 3D window (the surface of revolution)", {747}},

@@ -20,7 +20,9 @@
 #ifdef ZV_CLI_PLOT
 #include "layers/windows/LaunchValues.h"
 #include "platform/Application.h"
+#include "platform/DC.h"
 #include "platform/Image.h"
+#include "platform/Picture.h"
 #include "plot2d/windows/TPlot2Win.h"
 #endif
 
@@ -260,6 +262,61 @@ TEST_F(DocumentCommands, RenderTakesTheSizeAskedFor) {
     ASSERT_TRUE(img.Load(png.string()));
     EXPECT_EQ(img.Width(), 300);
     EXPECT_EQ(img.Height(), 200);
+}
+
+// Free texts, evaluated texts and pasted pictures are drawn as the window draws them.
+TEST_F(DocumentCommands, RenderDrawsTextsAndPictures) {
+    constexpr platform::ColorRef kGreen = 0x00AA00, kBlue = 0xFF0000, kRed = 0x0000FF;
+    DocumentState doc = Sine();
+    TextAnnotation note;
+    note.text = "nota libre";
+    note.colour = kGreen;
+    note.anchor = kAnchorFigure;
+    note.transparent = 1;
+    note.leftX = note.rightX = -3.5L;
+    note.topY = note.bottomY = 2.8L;
+    doc.annotations.push_back(note);
+    EvaluatedText value;
+    value.annotation = note;
+    value.annotation.text = "X";
+    value.annotation.colour = kBlue;
+    value.annotation.topY = value.annotation.bottomY = -2;
+    value.annotation.definition = 1000;
+    value.definition.texts[0] = "A+8";
+    doc.evaluatedTexts.push_back(value);
+    platform::EnsureApplication();  // drawing the picture needs the platform's fonts
+    platform::Picture red(60, 30);
+    {
+        platform::DC dc(red);
+        dc.SetPen(platform::PenStyle::Solid, 1, kRed);
+        dc.SetBrush(platform::BrushStyle::Solid, kRed);
+        dc.Rectangle(0, 0, 60, 30);
+    }
+    PastedPicture picture;
+    picture.rect = {1, 3, 1, 2};  // x from 1 to 3, y from 1 to 2
+    picture.metafile = red.ToEmf({0, 0, 1587, 794}, {});
+    doc.pictures.push_back(picture);
+
+    const fs::path png = dir_ / "notas.png";
+    const CliResult r = RunCli({"render", "--aliased", Save(doc, "notas.zv2").string(), "-o", png.string()});
+    ASSERT_EQ(r.rc, 0) << r.err;
+    platform::Image img;
+    ASSERT_TRUE(img.Load(png.string()));
+    const double perUnit = (img.Width() - 1) / 8.0;
+    const auto px = [&](double x) { return static_cast<int>(std::lround((x + 4) * perUnit)); };
+    const auto py = [&](double y) { return static_cast<int>(std::lround((img.Height() - 1) / 2.0 - y * perUnit)); };
+    const auto count = [&](int x0, int y0, int x1, int y1, platform::ColorRef c) {
+        int n = 0;
+        for (int y = std::max(y0, 0); y < std::min(y1, img.Height()); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, img.Width()); ++x) n += img.Pixel(x, y) == c;
+        return n;
+    };
+    EXPECT_GT(count(px(-3.5), py(2.8), px(-3.5) + 60, py(2.8) + 16, kGreen), 20) << "the free text";
+    EXPECT_GT(count(px(-3.5), py(-2), px(-3.5) + 40, py(-2) + 16, kBlue), 10) << "the evaluated text";
+    // Away from its edges (the view's mapping rounds) the picture covers its rectangle.
+    const int inside = (px(3) - px(1) - 8) * (py(1) - py(2) - 8);
+    EXPECT_GE(count(px(1) + 4, py(2) + 4, px(3) - 4, py(1) - 4, kRed), inside * 9 / 10) << "the picture";
+    EXPECT_EQ(count(px(3) + 4, py(2), px(3) + 40, py(1), kRed), 0) << "and nothing beside it";
 }
 
 // What render writes is what the window shows when it opens the document.

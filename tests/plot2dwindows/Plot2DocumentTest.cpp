@@ -190,7 +190,7 @@ TEST_F(Plot2Document, SavedOpenedAndSavedAgainGivesTheSameBytes) {
 }
 
 // Free texts, pictures, shaded regions, the notebook and the bitmap path
-// are not the window's business yet; they still survive an open and a save.
+// survive an open and a save, whoever of the window keeps them.
 TEST_F(Plot2Document, WhatTheWindowDoesNotUseYetIsSavedAgainUnchanged) {
     DocumentState doc = MakeDefaultDocument(kPlot2Kind);
     doc.window.placement = {10, 10, 500, 460, false};
@@ -241,7 +241,8 @@ TEST_F(Plot2Document, WhatTheWindowDoesNotUseYetIsSavedAgainUnchanged) {
 
     // "Nuevo" lets them go with the items.
     second.Command(kCmdNew);
-    EXPECT_TRUE(second.KeptDocument().annotations.empty());
+    EXPECT_TRUE(second.Texts().empty());
+    EXPECT_EQ(second.PictureCount(), 0);
     EXPECT_FALSE(second.KeptDocument().StoresNotebook());
 }
 
@@ -286,8 +287,8 @@ TEST_F(Plot2Document, FreeTextsAndShadedRegionsFollowTheirItemsThroughSwapAndDel
     inventory.PressButton(inventory::kDelete);
     ASSERT_EQ(w.Items().Count(), 1);
     EXPECT_TRUE(w.KeptDocument().regions.empty());
-    ASSERT_EQ(w.KeptDocument().annotations.size(), 1u);
-    EXPECT_EQ(w.KeptDocument().annotations[0].anchor, 0);
+    ASSERT_EQ(w.Texts().size(), 1u);
+    EXPECT_EQ(w.Texts()[0].anchor, 0);
 }
 
 TEST_F(Plot2Document, AnOpenedDocumentIsDrawn) {

@@ -114,7 +114,7 @@ void TPlot11Win::InventoryAction(int id, const std::vector<int>& selection) {
             }
             e = InventorySwap(Items(), selection, false);
             if (e == err::kOk) {
-                RepointKeptAfterSwap(keptDocument_, selection[0], selection[1]);
+                RepointAfterSwap(selection[0], selection[1]);
                 AfterItemsChanged(true);
             }
             break;
@@ -135,11 +135,13 @@ void TPlot11Win::EditFromInventory(int index) {
 
 void TPlot11Win::DeleteFromInventory(const std::vector<int>& selection) {
     IndexMap map;
+    AnchoredAbsolute();
     if (const ErrorCode e = InventoryDelete(Items(), selection, false, map); e != err::kOk) {
+        AnchoredRelative();
         ReportError(e);
         return;
     }
-    RepointKeptAfterRemoval(keptDocument_, map);
+    RepointAfterRemoval(map);
     if (inventoryDialog_) inventoryDialog_->Select({});
     AfterItemsChanged(true);
 }
@@ -181,14 +183,16 @@ void TPlot11Win::DuplicateFromInventory(int index) {
     editingFromInventory_ = false;
     if (!confirmed) {
         const int discard[] = {copy};
-        RepointKeptAfterRemoval(keptDocument_, items.RemoveItems(discard));
+        AnchoredAbsolute();
+        RepointAfterRemoval(items.RemoveItems(discard));
         ItemListChanged();
         return;
     }
     RefreshItemLabel(copy);
     if (answer == kIdYes) {
         const int original[] = {index};
-        RepointKeptAfterRemoval(keptDocument_, items.RemoveItems(original));
+        AnchoredAbsolute();
+        RepointAfterRemoval(items.RemoveItems(original));
         if (inventoryDialog_) inventoryDialog_->Select({});
     }
     AfterItemsChanged(true);
@@ -276,6 +280,37 @@ const platform::CommandTable& TPlot11Win::ClassCommands() {
          }},
     });
     return table;
+}
+
+// Texts and pictures follow their items. Those anchored to an item that goes
+// stay where they are: made absolute while the item was there, they keep
+// that place on the window frame (texts) or the plot (pictures).
+void TPlot11Win::AnchoredAbsolute() {
+    AnchorsAbsolute();
+    PictureAnchorsAbsolute();
+}
+
+void TPlot11Win::AnchoredRelative() {
+    AnchorsRelative();
+    PictureAnchorsRelative();
+}
+
+void TPlot11Win::RepointAfterRemoval(const IndexMap& map) {
+    RepointKeptAfterRemoval(keptDocument_, map);
+    RepointTextAnchors([&map](int16_t a) { return zv::RepointAfterRemoval(map, a, kAnchorFrame); });
+    RepointPictureAnchors([&map](int32_t a) -> int32_t {
+        return a >= 0 && a <= INT16_MAX ? zv::RepointAfterRemoval(map, static_cast<int16_t>(a), -1) : a;
+    });
+    AnchoredRelative();
+    InvalidateOverlays();
+}
+
+void TPlot11Win::RepointAfterSwap(int i, int j) {
+    RepointKeptAfterSwap(keptDocument_, i, j);
+    RepointTextAnchors([i, j](int16_t a) { return zv::RepointAfterSwap(i, j, a); });
+    RepointPictureAnchors([i, j](int32_t a) -> int32_t {
+        return a >= 0 && a <= INT16_MAX ? zv::RepointAfterSwap(i, j, static_cast<int16_t>(a)) : a;
+    });
 }
 
 }  // namespace zv

@@ -75,6 +75,11 @@ private:
     void InventorySizeCommand();
     void InventoryListingCommand();
     void LabelOriginCommand();
+    // Texts and pictures anchored to items follow them through removals and swaps.
+    void AnchoredAbsolute();
+    void AnchoredRelative();
+    void RepointAfterRemoval(const IndexMap& map);
+    void RepointAfterSwap(int i, int j);
 
     std::unique_ptr<TFnListDlg> inventoryDialog_;
     DialogPosition inventoryPosition_;

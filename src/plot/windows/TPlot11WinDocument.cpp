@@ -50,6 +50,9 @@ DocumentState TPlot11Win::MakeDocument() const {
     DocumentState doc = ContentsToDocument(PlotWindowParts{header, settings, Items(), Parameters(),
                                                            Translator().UserFunctions(), protection, keptDocument_});
     doc.kind = KindCode();
+    doc.annotations = Texts(false);
+    doc.evaluatedTexts = EvaluatedTexts();
+    doc.pictures = PastedPictures();
     StoreKindSettings(doc);
     // The trajectory tolerances, in pixels as entered.
     const TrajectorySettings& t = *Trajectories();
@@ -106,6 +109,15 @@ void TPlot11Win::TakeDocument(DocumentState document) {
     RestoreView(s.view, s.zoomFactor);
     Items().Labels() = labels;
     LabelsBelongToCurrentView();
+    // Texts and pictures likewise belong to the document's view; the
+    // window owns them from here on.
+    TakeDocumentTexts(std::move(keptDocument_.annotations), std::move(keptDocument_.evaluatedTexts));
+    keptDocument_.annotations.clear();
+    keptDocument_.evaluatedTexts.clear();
+    for (PastedPicture& p : keptDocument_.pictures)
+        if (p.anchor >= 0 && !IsAnchorItem(p.anchor)) p.anchor = -1;
+    TakePictures(std::move(keptDocument_.pictures));
+    keptDocument_.pictures.clear();
     ItemListChanged();
     AfterDocumentLoaded();
     NumberFormatChanged();
@@ -128,6 +140,8 @@ void TPlot11Win::ClearDocument() {
     Items().Reset();
     Translator().ClearUserFunctions();
     ClearKeptContent(keptDocument_);
+    DeleteAllTexts();
+    TakePictures({});
     ResetView();
     ItemListChanged();
     InvalidateBase();

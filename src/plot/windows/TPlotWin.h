@@ -61,6 +61,25 @@ public:
     // Items were added, removed or changed: what lists them shows them again.
     virtual void ItemListChanged() {}
 
+    // ---- texts and pictures on the items (TPlotWinTexts.cpp) ----
+    // Point items are the anchors of texts and pictures.
+    bool HasAnchorList() const override { return true; }
+    std::vector<AnchorChoice> AnchorChoices() const override;
+    WorldPoint AnchorPoint(int item) const override;
+    // Evaluated texts compute their numbers from their definitions.
+    void DeleteAllTexts() override;
+    std::string DisplayText(const TextAnnotation& a) override;
+    bool LoadDefinition(EvaluatedDefinition& out, int id) const override;
+    int StoreDefinition(const EvaluatedDefinition& d, int16_t& id, bool checkOnly) override;
+    // The evaluated texts with their definitions, as documents store them.
+    std::vector<EvaluatedText> EvaluatedTexts() const;
+    // A document's texts replace the window's: a definition keeps its
+    // identifier when it is valid and unused, else takes a free one; an
+    // anchor that is no point item becomes the figure's.
+    void TakeDocumentTexts(std::vector<TextAnnotation> plain, std::vector<EvaluatedText> evaluated);
+    // Whether the item can carry texts and pictures.
+    bool IsAnchorItem(int item) const;
+
 protected:
     void DrawBase(platform::DC& dc) override;
     void DrawOverlays(platform::DC& dc) override;
@@ -94,6 +113,7 @@ private:
     void ToggleBlackGraphics();
 
     ItemArray items_;
+    DefinitionStore definitions_;
     bool connectPoints_ = true;
     // The stop key is read while the items are drawn on the screen, not
     // while a copy is recorded: a copy is always whole.
