@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "text/TextPages.h"
 
 namespace zv {
 
 namespace {
 constexpr Real kCmPerInch = 2.54L;
 constexpr ErrorCode kFieldStep = 1000;
+constexpr Real kSmallestField = 0.63L;  // a quarter inch in two decimals of centimetres
 }  // namespace
 
 std::string OffsetField(Real inches) {
@@ -25,8 +25,9 @@ ErrorCode ReadOffsetFields(std::string_view left, std::string_view top, const Of
     for (int k = 0; k < 2; ++k) {
         Real cm = 0;
         ErrorCode code = read(fields[k], cm);
-        // The comparison in inches, with the tolerance of two printed decimals' worth.
-        if (code == err::kOk && !(std::isfinite(cm) && cm / kCmPerInch >= kMinimumPrintOffset - 1e-12L))
+        // The smallest offset shows as 0.63 cm; what the field shows must read
+        // back. The printout raises anything below a quarter inch to it.
+        if (code == err::kOk && !(std::isfinite(cm) && cm >= kSmallestField - 1e-9L))
             code = err::kFueraDeLimites;
         if (code != err::kOk) return static_cast<ErrorCode>(kFieldStep * (k + 1) + code);
         values[k] = cm / kCmPerInch;
