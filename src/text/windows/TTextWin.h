@@ -81,7 +81,6 @@ public:
 protected:
     void SetupWindow() override;
     void OnDestroy() override;
-    void OnMoveOrResize() override {}
 
     bool SupportsDocuments() const override { return true; }
     ErrorCode ReadDocument(const std::string& path) override;
