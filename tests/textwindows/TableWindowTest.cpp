@@ -10,6 +10,7 @@
 #include "plot/Inventory.h"
 #include "resources/Resources.h"
 #include "text/TableText.h"
+#include "text/windows/TDataWin.h"
 #include "text/windows/TTableWin.h"
 
 namespace zv {
@@ -155,15 +156,27 @@ TEST_F(TableWindow, LongTableIsShownInSectionsAndJumpIgnoresOutOfRange) {
     EXPECT_EQ(t.Caption(), "tabla [y = x] [secci\xF3n 4/4]");
 }
 
-TEST_F(TableWindow, TableOfARemovedItemCloses) {
+TEST_F(TableWindow, TablesAndTheDataWindowFollowTheirItemsThroughTheInventory) {
     TPlot2Win& w = Make();
-    Add(w, 201, {"", "x"}, "y = x");
+    const int first = Add(w, 201, {"", "x"}, "y = x");
     const int second = Add(w, 201, {"", "2x"}, "y = 2x");
+    const int third = Add(w, 201, {"", "3x"}, "y = 3x");
+    TTableWin& kept = w.OpenTableWindow(third);
     w.OpenTableWindow(second);
-    ASSERT_EQ(w.TableWindows().size(), 1u);
-    w.Items().RemoveItems(std::vector<int>{second});
-    w.ItemListChanged();
-    EXPECT_TRUE(w.TableWindows().empty());
+    TDataWin& data = w.OpenDataWindow();
+    data.ShowItem(second);
+
+    w.InventoryAction(inventory::kDelete, {second});
+    ASSERT_EQ(w.TableWindows().size(), 1u);  // the table of the removed item closed
+    EXPECT_EQ(w.TableWindows().front(), &kept);
+    EXPECT_EQ(kept.ItemIndex(), 1);          // the third item is now the second
+    EXPECT_EQ(data.ItemIndex(), 0);          // its item went: back to item 0
+
+    w.InventoryAction(inventory::kDeriveOrSwap, {first, 1});
+    EXPECT_EQ(kept.ItemIndex(), first);
+    EXPECT_EQ(data.ItemIndex(), 1);
+    kept.Command(TTableWin::kCmdNextItem);
+    EXPECT_EQ(kept.Caption(), "tabla [y = x]");
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ void TPlot11Win::InventoryAction(int id, const std::vector<int>& selection) {
             e = InventorySwap(Items(), selection, false);
             if (e == err::kOk) {
                 RepointKeptAfterSwap(keptDocument_, selection[0], selection[1]);
+                ItemsSwapped(selection[0], selection[1]);
                 AfterItemsChanged(true);
             }
             break;
@@ -144,6 +145,7 @@ void TPlot11Win::DeleteFromInventory(const std::vector<int>& selection) {
         return;
     }
     RepointKeptAfterRemoval(keptDocument_, map);
+    ItemsRemoved(map);
     if (inventoryDialog_) inventoryDialog_->Select({});
     AfterItemsChanged(true);
 }
@@ -185,14 +187,18 @@ void TPlot11Win::DuplicateFromInventory(int index) {
     editingFromInventory_ = false;
     if (!confirmed) {
         const int discard[] = {copy};
-        RepointKeptAfterRemoval(keptDocument_, items.RemoveItems(discard));
+        const IndexMap map = items.RemoveItems(discard);
+        RepointKeptAfterRemoval(keptDocument_, map);
+        ItemsRemoved(map);
         ItemListChanged();
         return;
     }
     RefreshItemLabel(copy);
     if (answer == kIdYes) {
         const int original[] = {index};
-        RepointKeptAfterRemoval(keptDocument_, items.RemoveItems(original));
+        const IndexMap map = items.RemoveItems(original);
+        RepointKeptAfterRemoval(keptDocument_, map);
+        ItemsRemoved(map);
         if (inventoryDialog_) inventoryDialog_->Select({});
     }
     AfterItemsChanged(true);

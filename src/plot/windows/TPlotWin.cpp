@@ -56,6 +56,8 @@ void TPlotWin::SetupWindow() {
 }
 
 void TPlotWin::ItemListChanged() { companions_->ItemsChanged(); }
+void TPlotWin::ItemsRemoved(const IndexMap& map) { companions_->ItemsRemoved(map); }
+void TPlotWin::ItemsSwapped(int a, int b) { companions_->ItemsSwapped(a, b); }
 
 TTableWin& TPlotWin::OpenTableWindow(int index) { return companions_->OpenTable(index); }
 TDataWin& TPlotWin::OpenDataWindow() { return companions_->OpenData(); }

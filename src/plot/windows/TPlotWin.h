@@ -85,6 +85,10 @@ public:
     void RefreshDataWindow();
     TDataWin* DataWindow() const;
     const std::vector<TTableWin*>& TableWindows() const;
+    // Items were removed (the array's index map) or two exchanged: the
+    // table and data windows follow their items.
+    void ItemsRemoved(const IndexMap& map);
+    void ItemsSwapped(int a, int b);
     // The notebook, when the window kind has one (made at set-up).
     TNoteWin* Notebook() const;
     bool HasNotebook() const { return hasNotebook_; }

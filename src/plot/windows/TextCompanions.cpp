@@ -83,6 +83,22 @@ TDataWin& TextCompanions::OpenData() {
     return *data_;
 }
 
+void TextCompanions::ItemsRemoved(const IndexMap& map) {
+    const auto moved = [&map](int i) { return i >= 0 && i < static_cast<int>(map.size()) ? int{map[static_cast<std::size_t>(i)]} : -1; };
+    const std::vector<TTableWin*> tables = tables_;
+    for (TTableWin* t : tables) {
+        if (const int to = moved(t->ItemIndex()); to >= 0) t->FollowItem(to);
+        else t->Destroy();
+    }
+    if (data_) data_->ShowItem(std::max(0, moved(data_->ItemIndex())));
+}
+
+void TextCompanions::ItemsSwapped(int a, int b) {
+    const auto swapped = [a, b](int i) { return i == a ? b : (i == b ? a : i); };
+    for (TTableWin* t : tables_) t->FollowItem(swapped(t->ItemIndex()));
+    if (data_) data_->ShowItem(swapped(data_->ItemIndex()));
+}
+
 void TextCompanions::ItemsChanged() {
     const ItemArray& items = window_.Items();
     const std::vector<TTableWin*> tables = tables_;

@@ -47,6 +47,10 @@ public:
     // The items changed: tables whose item or trajectory went are closed,
     // the data window shows its item again (item 0 when its item went).
     void ItemsChanged();
+    // Items were removed or two exchanged: the windows follow their items;
+    // a table whose item went closes, the data window goes back to item 0.
+    void ItemsRemoved(const IndexMap& map);
+    void ItemsSwapped(int a, int b);
 
 private:
     template <class W>

@@ -30,6 +30,8 @@ public:
     // The table made again from the item as it is now.
     void Rebuild();
     int ItemIndex() const { return item_; }
+    // The item moved to another index of the array (the table stays as it is).
+    void FollowItem(int index) { item_ = index; }
     int Trajectory() const { return trajectory_; }
     const std::string& TableText() const { return table_; }
     int Section() const { return section_; }
