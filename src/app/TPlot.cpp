@@ -5,6 +5,8 @@
 #include "app/TPlotFrame.h"
 #include "app/WindowFactories.h"
 #include "base/Random.h"
+#include "dialogs/HelpWindow.h"
+#include "text/windows/HelpTextWin.h"
 
 namespace zv {
 
@@ -15,6 +17,8 @@ int TPlot::Run() {
     // Also an empty path is handed over: a second start never opens a frame.
     if (app_.HandOverToRunningInstance(document)) return 0;
     ProcessRandom().Seed(static_cast<uint32_t>(std::time(nullptr)));
+    // Help texts open in text windows, which search, print and save.
+    SetHelpWindowKind(TextWindowHelpKind());
 
     // The platform owns the frame once it is created.
     auto* frame = new TPlotFrame();

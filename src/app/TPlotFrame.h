@@ -18,7 +18,6 @@ struct TBackGrnd {
     static void Attach(platform::Window& frame) { frame.SetBackground(kColor); }
 };
 
-class HelpTextWindow;
 
 class TPlotFrame final : public platform::Window {
 public:
@@ -72,7 +71,7 @@ private:
     bool maximisePending_ = false;
     std::string startupDocument_;
     std::string helpResource_ = "PROGHELP";
-    HelpTextWindow* helpWindow_ = nullptr;
+    platform::Window* helpWindow_ = nullptr;
 };
 
 }  // namespace zv

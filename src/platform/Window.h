@@ -194,6 +194,7 @@ public:
     void ClientCut();
     void ClientPaste();                             // clipboard text at the caret
     void ScrollClientToTop();
+    void ScrollClientToLine(int firstVisibleLine);  // that line (from 0) at the top
 
     // ---- synthetic input (the same path as real input) ----
     void SendKey(int key, unsigned modifiers = 0);   // delivered now

@@ -1,4 +1,6 @@
 // The text client of a window: a multi-line editor filling the client area.
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -161,6 +163,11 @@ void Window::ScrollClientToTop() {
     c.movePosition(QTextCursor::Start);
     impl_->editor->setTextCursor(c);
     impl_->editor->verticalScrollBar()->setValue(0);
+}
+
+void Window::ScrollClientToLine(int firstVisibleLine) {
+    // The plain editor's vertical scroll bar counts lines.
+    if (impl_->editor) impl_->editor->verticalScrollBar()->setValue(std::max(0, firstVisibleLine));
 }
 
 }  // namespace zv::platform

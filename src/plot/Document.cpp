@@ -30,6 +30,24 @@ std::string ReadString(BinaryReader& in, std::size_t bufferSize) {
     return in.CountedString(bufferSize);
 }
 
+// The notebook: an unsigned length (text plus its zero), the text, the zero.
+std::string ReadNotebook(BinaryReader& in) {
+    BinaryReader check = in;
+    const uint16_t length = check.U16();
+    if (length < 1 || length > kNotebookBuffer || !check.Skip(std::size_t{length} - 1) || check.U8() != 0) {
+        in.Fail();
+        return {};
+    }
+    in.U16();
+    return in.FixedText(length);
+}
+
+void WriteNotebook(std::string_view text, BinaryWriter& out) {
+    text = text.substr(0, kNotebookBuffer - 1);
+    out.U16(static_cast<uint16_t>(text.size() + 1));
+    out.FixedText(text, text.size() + 1);
+}
+
 // The presence words and counts follow what the state holds, so that a
 // document always describes its own sections.
 void WriteBlocks(const DocumentState& s, BinaryWriter& out) {
@@ -183,7 +201,7 @@ bool ReadBody(BinaryReader& in, const DocumentState& own, DocumentState& s) {
         for (ShadedRegion& r : s.regions) r.code = static_cast<int16_t>(r.code % kShadingPatterns);
 
     s.hasNotebook = s.b[BFlag::NoNotebook] == 0;
-    if (s.hasNotebook) s.notebook = ReadString(in, kNotebookBuffer);
+    if (s.hasNotebook) s.notebook = ReadNotebook(in);
     s.hasBitmapPath = s.a[AWord::BitmapPresent] == kBitmapPresent;
     if (s.hasBitmapPath) s.bitmapPath = in.FixedText(kBitmapPathBytes);
     return in.ok();
@@ -212,7 +230,7 @@ void WriteDocument(const DocumentState& s, BinaryWriter& out) {
     WritePictures(s.pictures, out);
     WriteList(s.labels, PackEquationLabel, out);
     WriteList(s.regions, PackShadedRegion, out);
-    if (s.StoresNotebook()) out.CountedString(s.notebook.substr(0, kNotebookBuffer - 1));
+    if (s.StoresNotebook()) WriteNotebook(s.notebook, out);
     if (s.StoresBitmapPath()) out.FixedText(s.bitmapPath, kBitmapPathBytes);
 }
 

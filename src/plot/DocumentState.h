@@ -26,7 +26,9 @@ inline constexpr std::size_t kBlockBFlags = 50;
 inline constexpr std::size_t kBlockCReals = 80;
 inline constexpr int kParameterSlots = 27;  // @, A..W, x, y, z
 inline constexpr std::size_t kAxisNameBuffer = 21;
-inline constexpr std::size_t kNotebookBuffer = 32767;
+// The notebook's length word is unsigned: the whole of a text window's
+// 64 000 characters fits, terminating zero included.
+inline constexpr std::size_t kNotebookBuffer = 64001;
 inline constexpr std::size_t kBitmapPathBytes = 256;
 inline constexpr std::size_t kStoredNameChars = 20;  // each item is followed by 21 name bytes
 inline constexpr std::size_t kUnusedGroupBytes = 51;

@@ -33,7 +33,7 @@ const LaterGroup kLater[] = {
     {"the 3D window (the surface of revolution)", {747}},
     {"shading and inequalities", {811, 891, 893, 892}},
     {"trajectory traces and time windows", {882, 630, 631, 632}},
-    {"data windows, the mouse data, the notebook and tables", {866, 735, 75, 757}},
+    {"the mouse data", {735}},
 };
 
 std::set<int> LaterCommands() {

@@ -158,8 +158,8 @@ TEST_F(Inventory, TheButtonsFollowTheSelection) {
     d.Select({1});
     for (int id : oneOnly) EXPECT_TRUE(d.IsControlEnabled(id)) << id;
     EXPECT_EQ(d.Text(inventory::kDeriveOrSwap), "derivar");
-    // The table window is not there yet, so its button never is.
-    EXPECT_FALSE(d.IsControlEnabled(inventory::kTable));
+    // An explicit item has a table.
+    EXPECT_TRUE(d.IsControlEnabled(inventory::kTable));
 
     d.Select({0, 1});
     for (int id : oneOnly) EXPECT_FALSE(d.IsControlEnabled(id)) << id;

@@ -17,7 +17,6 @@
 namespace zv {
 
 struct LaunchValues;
-class HelpTextWindow;
 
 // What protection guards against, bit by bit.
 namespace perm {
@@ -182,7 +181,7 @@ private:
     WindowProtection protection_;
     bool authorised_ = false;
     bool hidden_ = false;
-    HelpTextWindow* helpWindow_ = nullptr;
+    platform::Window* helpWindow_ = nullptr;
 };
 
 }  // namespace zv

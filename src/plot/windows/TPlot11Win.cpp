@@ -17,6 +17,7 @@
 #include "plot/ItemKind.h"
 #include "plot/ParameterDependency.h"
 #include "plot/windows/TFnListDlg.h"
+#include "text/windows/TNoteWin.h"
 #include "resources/Resources.h"
 
 namespace zv {
@@ -44,7 +45,7 @@ platform::Window* TPlot11Win::ListingWindow() const { return listingWindow_; }
 
 std::string TPlot11Win::InventoryCaption() const { return res::String(kCaptionString) + FileName(); }
 
-bool TPlot11Win::InventoryButtonBuilt(int id) const { return id != inventory::kTable; }
+bool TPlot11Win::InventoryButtonBuilt(int) const { return true; }
 
 void TPlot11Win::ShowInventory() {
     if (!inventoryDialog_) {
@@ -62,6 +63,8 @@ void TPlot11Win::ItemListChanged() {
 
 void TPlot11Win::SetTitle(bool saving) {
     TPlot1Win::SetTitle(saving);
+    // The notebook names the document it belongs to.
+    if (TNoteWin* notebook = Notebook(); notebook && !saving) notebook->RefreshTitle();
     if (inventoryDialog_) inventoryDialog_->SetCaption(InventoryCaption());
 }
 
@@ -90,6 +93,7 @@ void TPlot11Win::InventoryAction(int id, const std::vector<int>& selection) {
         case inventory::kDelete: DeleteFromInventory(selection); return;
         case inventory::kDuplicate: DuplicateFromInventory(selection.front()); return;
         case inventory::kCopy: platform::SetClipboardText(Items().Item(selection.front()).texts[4]); return;
+        case inventory::kTable: OpenTableWindow(selection.front()); return;
         case inventory::kFamily:
             DefineFamily(selection.front());
             ItemListChanged();
@@ -303,10 +307,12 @@ void TPlot11Win::RepointAfterRemoval(const IndexMap& map) {
     });
     AnchoredRelative();
     InvalidateOverlays();
+    ItemsRemoved(map);
 }
 
 void TPlot11Win::RepointAfterSwap(int i, int j) {
     RepointKeptAfterSwap(keptDocument_, i, j);
+    ItemsSwapped(i, j);
     RepointTextAnchors([i, j](int16_t a) { return zv::RepointAfterSwap(i, j, a); });
     RepointPictureAnchors([i, j](int32_t a) -> int32_t {
         return a >= 0 && a <= INT16_MAX ? zv::RepointAfterSwap(i, j, static_cast<int16_t>(a)) : a;

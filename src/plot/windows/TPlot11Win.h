@@ -54,8 +54,10 @@ public:
     std::string InventoryCaption() const;
     // The inventory of a 3D window names two buttons differently.
     virtual bool IsInventory3D() const { return false; }
-    // Buttons whose target exists in this program: "tabla" waits for the table window.
+    // Buttons whose target exists in this program.
     virtual bool InventoryButtonBuilt(int id) const;
+    // A 3D inventory belongs to a window that shows space.
+    bool ShowsSpace() const override { return IsInventory3D(); }
     // The button `id` of the inventory pressed on the selected items (ascending).
     void InventoryAction(int id, const std::vector<int>& selection);
     void ItemListChanged() override;
@@ -106,6 +108,8 @@ protected:
     // "Nuevo": no items, labels, user functions or kept lists; the view of
     // a new window.
     void ClearDocument() override;
+    // An unsaved edit of the notebook counts as a change of the document.
+    bool MayClose() override;
     // After a document was taken over and its items compiled: the place
     // where the parameter windows it recorded as open are reopened.
     virtual void AfterDocumentLoaded() { ReopenParameterWindows(); }

@@ -8,6 +8,7 @@
 #include "plot/Document.h"
 #include "plot/DocumentContents.h"
 #include "plot/windows/TPlot11Win.h"
+#include "text/windows/TNoteWin.h"
 
 namespace zv {
 
@@ -53,6 +54,8 @@ DocumentState TPlot11Win::MakeDocument() const {
     doc.annotations = Texts(false);
     doc.evaluatedTexts = EvaluatedTexts();
     doc.pictures = PastedPictures();
+    // A document without a notebook stays without one while it is empty.
+    if (Notebook()) doc.notebook = NotebookText();
     StoreKindSettings(doc);
     // The trajectory tolerances, in pixels as entered.
     const TrajectorySettings& t = *Trajectories();
@@ -97,6 +100,7 @@ void TPlot11Win::TakeDocument(DocumentState document) {
     Parameters() = c.parameters;
     PushValues(Parameters(), Translator().Store());
     keptDocument_ = std::move(c.kept);
+    if (TNoteWin* notebook = Notebook()) notebook->SetNoteText(keptDocument_.notebook);
     TakeKindSettings(keptDocument_);
     SetProtection(ToWindow(c.protection));
 
@@ -133,7 +137,14 @@ ErrorCode TPlot11Win::ReadDocument(const std::string& path) {
 }
 
 bool TPlot11Win::WriteDocument(const std::string& path) {
-    return SaveDocumentFile(PathOf(path), MakeDocument()) == err::kOk;
+    if (SaveDocumentFile(PathOf(path), MakeDocument()) != err::kOk) return false;
+    if (TNoteWin* notebook = Notebook()) notebook->NoteSaved();
+    return true;
+}
+
+bool TPlot11Win::MayClose() {
+    if (const TNoteWin* notebook = Notebook(); notebook && notebook->NoteModified()) MarkChanged();
+    return TPlot1Win::MayClose();
 }
 
 void TPlot11Win::ClearDocument() {
@@ -142,6 +153,7 @@ void TPlot11Win::ClearDocument() {
     ClearKeptContent(keptDocument_);
     DeleteAllTexts();
     TakePictures({});
+    if (TNoteWin* notebook = Notebook()) notebook->Clear();
     ResetView();
     ItemListChanged();
     InvalidateBase();

@@ -6,12 +6,18 @@
 #include "base/BinaryIO.h"
 #include "layers/FontRoles.h"
 #include "layers/SlotArrays.h"
+#include "layers/windows/LaunchValues.h"
 #include "platform/CommandTable.h"
 #include "platform/TopLevel.h"
 #include "plot/CompileItem.h"
 #include "plot/DerivedItems.h"
 #include "plot/ItemKind.h"
+#include "plot/Inventory.h"
 #include "plot/windows/LabelPainter.h"
+#include "plot/windows/TextCompanions.h"
+#include "text/windows/TDataWin.h"
+#include "text/windows/TNoteWin.h"
+#include "text/windows/TTableWin.h"
 
 namespace zv {
 
@@ -22,7 +28,11 @@ constexpr int kBlackGraphicsSlot = 15;  // B[15]
 }  // namespace
 
 TPlotWin::TPlotWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent)
-    : TFuncWin(launch, kind, parent) {}
+    : TFuncWin(launch, kind, parent),
+      hasNotebook_(launch.hasNotebook),
+      companions_(std::make_unique<TextCompanions>(*this)) {}
+
+TPlotWin::~TPlotWin() = default;
 
 const platform::CommandTable& TPlotWin::ClassCommands() {
     using W = TPlotWin;
@@ -31,8 +41,55 @@ const platform::CommandTable& TPlotWin::ClassCommands() {
          [](const W& w, int) { return w.connectPoints_; }},
         {kCmdBlackGraphics, platform::Call<&W::ToggleBlackGraphics>, nullptr,
          [](const W& w, int) { return w.items_.blackGraphics; }},
+        {kCmdNotebook, platform::Call<&W::NotebookCommand>, [](const W& w, int) { return w.hasNotebook_; }},
+        {kCmdTables, platform::Call<&W::TablesCommand>, [](const W& w, int) { return w.items_.Count() > 0; }},
+        {kCmdExamineData, [](W& w, int) { w.OpenDataWindow(); }},
     });
     return table;
+}
+
+// ---------------------------------------------------------------- text windows
+
+void TPlotWin::SetupWindow() {
+    TFuncWin::SetupWindow();
+    if (hasNotebook_) companions_->Notebook();
+}
+
+void TPlotWin::ItemListChanged() { companions_->ItemsChanged(); }
+void TPlotWin::ItemsRemoved(const IndexMap& map) { companions_->ItemsRemoved(map); }
+void TPlotWin::ItemsSwapped(int a, int b) { companions_->ItemsSwapped(a, b); }
+
+TTableWin& TPlotWin::OpenTableWindow(int index) { return companions_->OpenTable(index); }
+TDataWin& TPlotWin::OpenDataWindow() { return companions_->OpenData(); }
+
+void TPlotWin::RefreshDataWindow() {
+    if (TDataWin* data = companions_->Data()) data->Refresh();
+}
+
+TDataWin* TPlotWin::DataWindow() const { return companions_->Data(); }
+const std::vector<TTableWin*>& TPlotWin::TableWindows() const { return companions_->Tables(); }
+TNoteWin* TPlotWin::Notebook() const { return companions_->NotebookIfMade(); }
+std::string TPlotWin::NotebookText() const { return companions_->NotebookText(); }
+
+// The notebook is shown where the document allows it; showing it counts as
+// a change of the document, which remembers it.
+void TPlotWin::NotebookCommand() {
+    if (!Permitted(perm::kNotebook)) return;
+    companions_->Notebook().ShowWindow();
+    companions_->Notebook().BringToFront();
+    MarkChanged();
+}
+
+// The first item with a table, or the first item, whose window then says
+// that it has none; "Siguiente ejemplo" goes on from there.
+void TPlotWin::TablesCommand() {
+    int index = 0;
+    for (int i = 0; i < items_.Count(); ++i)
+        if (ItemHasTable(items_.Item(i), ShowsSpace())) {
+            index = i;
+            break;
+        }
+    OpenTableWindow(index);
 }
 
 // How the samples are shown changes every curve: all is drawn again.

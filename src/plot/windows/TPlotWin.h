@@ -1,6 +1,11 @@
 #pragma once
 // The item layer: the window's array of plot items, drawn into the base
-// picture after the axes, with the stop key read while they are drawn.
+// picture after the axes, with the stop key read while they are drawn; and
+// the text windows beside it that show the items (tables, collected data)
+// and the document's notebook.
+#include <memory>
+#include <vector>
+
 #include "layers/windows/TFuncWin.h"
 #include "platform/Picture.h"
 #include "plot/ItemArray.h"
@@ -9,12 +14,21 @@
 
 namespace zv {
 
+class TextCompanions;
+class TNoteWin;
+class TTableWin;
+class TDataWin;
+
 class TPlotWin : public TFuncWin {
 public:
     static constexpr int kCmdConnectPoints = 702;  // "Conectar puntos"
     static constexpr int kCmdBlackGraphics = 796;  // "Gráfico negro"
+    static constexpr int kCmdNotebook = 75;        // "Cuaderno ..."
+    static constexpr int kCmdTables = 757;         // "Tablas ..."
+    static constexpr int kCmdExamineData = 866;    // "Examinar ..."
 
     TPlotWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent = nullptr);
+    ~TPlotWin() override;
 
     const platform::CommandTable& Commands() const override { return ClassCommands(); }
     static const platform::CommandTable& ClassCommands();
@@ -59,7 +73,27 @@ public:
     void UserFunctionsChanged() override;
 
     // Items were added, removed or changed: what lists them shows them again.
-    virtual void ItemListChanged() {}
+    virtual void ItemListChanged();
+
+    // ---- text windows beside the plot ----
+    // A table window for the item.
+    TTableWin& OpenTableWindow(int index);
+    // The data window, made on first use, shown and brought up.
+    TDataWin& OpenDataWindow();
+    // The data window lists the results of its item again; whoever collects
+    // a result for an item calls this.
+    void RefreshDataWindow();
+    TDataWin* DataWindow() const;
+    const std::vector<TTableWin*>& TableWindows() const;
+    // Items were removed (the array's index map) or two exchanged: the
+    // table and data windows follow their items.
+    void ItemsRemoved(const IndexMap& map);
+    void ItemsSwapped(int a, int b);
+    // The notebook, when the window kind has one (made at set-up).
+    TNoteWin* Notebook() const;
+    bool HasNotebook() const { return hasNotebook_; }
+    // Windows that show space make the tables of the 3D kinds.
+    virtual bool ShowsSpace() const { return false; }
 
     // ---- texts and pictures on the items (TPlotWinTexts.cpp) ----
     // Point items are the anchors of texts and pictures.
@@ -81,6 +115,9 @@ public:
     bool IsAnchorItem(int item) const;
 
 protected:
+    void SetupWindow() override;
+    // The notebook's text as a document stores it.
+    std::string NotebookText() const;
     void DrawBase(platform::DC& dc) override;
     void DrawOverlays(platform::DC& dc) override;
     void LayoutBase() override;
@@ -109,8 +146,12 @@ protected:
     StopPoll KeyPoll();
 
 private:
+    friend class TextCompanions;  // reads the trajectory settings for tables
+
     void ToggleConnectPoints();
     void ToggleBlackGraphics();
+    void NotebookCommand();
+    void TablesCommand();
 
     ItemArray items_;
     DefinitionStore definitions_;
@@ -122,6 +163,8 @@ private:
     // The half sizes the frame-anchored labels were last placed for.
     Real labelHalfWidth_ = 0;
     Real labelHalfHeight_ = 0;
+    bool hasNotebook_ = false;
+    std::unique_ptr<TextCompanions> companions_;
 };
 
 }  // namespace zv
