@@ -78,7 +78,7 @@ int WritePicture(TPlotWin& window, const PictureOptions& picture, std::ostream& 
         case PictureFileFormat::Svg:
         case PictureFileFormat::Pdf:
             code = WriteVectorPicture(window.RecordPicture(), path, format,
-                                      MetafileFrame(window.ClientSize(), platform::ScreenDpi(), 1),
+                                      MetafileFrame(window.ClientSize()),
                                       MetafileDescription(window.Kind(), path));
             break;
         case PictureFileFormat::Tex:

@@ -62,6 +62,9 @@ public:
     // The enhanced-metafile bytes: frame in 0.01 mm, description as given
     // (Windows-1252, embedded zeros kept; written as UTF-16).
     std::vector<uint8_t> ToEmf(const Rect& frame, const std::string& description) const;
+    // The frame (0.01 mm) of a drawing of that many pixels on the screen the
+    // metafiles are made for; a metafile with it reads back at that size.
+    static Rect EmfFrame(Size pixels);
     bool SaveEmf(const std::string& path, const Rect& frame, const std::string& description) const;
     // Reads the records this program writes (and the common drawing records of
     // other writers); nothing when the bytes are no enhanced metafile.

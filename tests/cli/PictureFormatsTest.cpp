@@ -138,10 +138,15 @@ TEST_F(PictureFormats, PlotTakesTheSameExtensions) {
 
 // The TeX text of a sine with its axes: well formed, and compiled where TeX is installed.
 TEST_F(PictureFormats, TeXPicturesOfASineAreWellFormed) {
-    const fs::path doc = SineDocument();
+    // A new window shows its axes and grid; --numbers labels both axes.
     const fs::path pictex = dir_ / "seno.tex", tikz = dir_ / "senotikz.tex";
-    ASSERT_EQ(RunCli({"render", "--size", "400x300", "-o", pictex.string(), doc.string()}), 0);
-    ASSERT_EQ(RunCli({"render", "--tikz", "--size", "400x300", "-o", tikz.string(), doc.string()}), 0);
+    const std::vector<std::string> plot = {"plot", "--numbers", "--size", "400x300", "--view", "-4,4,-3,3"};
+    std::vector<std::string> args = plot;
+    args.insert(args.end(), {"-o", pictex.string(), "sin(x)"});
+    ASSERT_EQ(RunCli(args), 0);
+    args = plot;
+    args.insert(args.end(), {"--tikz", "-o", tikz.string(), "sin(x)"});
+    ASSERT_EQ(RunCli(args), 0);
     const std::string p = ReadFile(pictex), t = ReadFile(tikz);
     for (const std::string* text : {&p, &t}) {
         EXPECT_EQ(Count(*text, '{'), Count(*text, '}'));
@@ -171,6 +176,7 @@ TEST_F(PictureFormats, TeXPicturesOfASineAreWellFormed) {
     }
     EXPECT_GE(plots, 1);
     EXPECT_GE(rules, 2) << "both axes";
+    EXPECT_NE(p.find("\\putrule from -4.00000 0.00000 to 4.00000 0.00000\r\n"), std::string::npos) << "the x axis";
     EXPECT_NE(p.find("} [t] at "), std::string::npos) << "numbers under the x axis";
     EXPECT_NE(t.find("\\end{document}"), std::string::npos);
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "Plot2WindowFixture.h"
+#include "layers/AxesSettings.h"
 #include "layers/windows/PictureOutput.h"
 #include "platform/DC.h"
 #include "platform/Dialog.h"
@@ -58,6 +59,22 @@ platform::Image Played(const platform::Picture& picture) {
     return image;
 }
 
+const platform::MenuNode* FindItem(const std::vector<platform::MenuNode>& nodes, int command) {
+    for (const platform::MenuNode& n : nodes) {
+        if (n.command == command) return &n;
+        if (const platform::MenuNode* inner = FindItem(n.children, command)) return inner;
+    }
+    return nullptr;
+}
+
+// The menu item as the menu shows it when it opens now.
+platform::MenuNode MenuItem(platform::Window& w, int command) {
+    w.RefreshMenu();
+    const platform::MenuNode* item = FindItem(w.MenuBar(), command);
+    EXPECT_NE(item, nullptr) << command;
+    return item ? *item : platform::MenuNode{};
+}
+
 // The font heights of the texts of a picture.
 struct TextHeights : platform::PictureVisitor {
     std::vector<int> heights;
@@ -73,6 +90,9 @@ protected:
         const std::array<std::string_view, 2> texts = {"", "sin(x)"};
         int index = -1;
         EXPECT_EQ(w.AddFormulaItem(KindCode(ItemKind::Explicit), texts, index), err::kOk);
+        // Numbers on both axes, as "en eje x" and "en eje y" give them.
+        w.AxesRef().labelFlags |= labelflag::kNumbersOnX | labelflag::kNumbersOnY;
+        w.InvalidateBase();
         Painted(w);
         return w;
     }
@@ -166,17 +186,17 @@ TEST_F(OutputWindow, CopyAtMaximumResolutionIsNineTimesLarger) {
     const platform::Picture normal = *script_.clipboardPicture;
     EXPECT_EQ(normal.GetSize(), w.ClientSize());
 
-    EXPECT_FALSE(w.IsMenuItemChecked(O::kCmdMaxResolution));
+    EXPECT_FALSE(MenuItem(w, O::kCmdMaxResolution).checked);
     ASSERT_TRUE(w.Command(O::kCmdMaxResolution));
-    EXPECT_TRUE(w.IsMenuItemChecked(O::kCmdMaxResolution));
+    EXPECT_TRUE(MenuItem(w, O::kCmdMaxResolution).checked);
     ASSERT_TRUE(w.Command(O::kCmdCopy));
     const platform::Picture large = *script_.clipboardPicture;
     EXPECT_EQ(large.GetSize().width, 9 * w.ClientSize().width);
     EXPECT_EQ(large.GetSize().height, 9 * w.ClientSize().height);
     // Its frame in 0.01 mm is nine times the client area's.
     const platform::Rect frame = w.Output().CopyFrame();
-    const int dpi = platform::ScreenDpi();
-    EXPECT_EQ(frame.right, RoundToInt(9 * 2540.0L * w.ClientSize().width / dpi));
+    EXPECT_NEAR(frame.right, 9 * MetafileFrame(w.ClientSize()).right, 9);
+    EXPECT_NEAR(frame.bottom, 9 * MetafileFrame(w.ClientSize()).bottom, 9);
     TextHeights a, b;
     normal.Visit(a);
     large.Visit(b);
@@ -237,7 +257,21 @@ TEST_F(OutputWindow, MetafileReadBackByOurPlayerDrawsTheSame) {
     ASSERT_TRUE(w.Command(O::kCmdSaveGraphic));
     const std::optional<platform::Picture> back = platform::Picture::LoadEmf(File("ida.emf").string());
     ASSERT_TRUE(back.has_value());
-    EXPECT_TRUE(Played(*back) == Played(w.Output().CopyPicture()));
+    // A metafile holds whole units: a curve's fractions of a pixel are
+    // rounded, so a pixel may move by one; texts are placed by whole-unit
+    // character advances, which shifts a few glyph pixels further.
+    const platform::Image a = Played(*back), b = Played(w.Output().CopyPicture());
+    ASSERT_EQ(a.Width(), b.Width());
+    ASSERT_EQ(a.Height(), b.Height());
+    int moved = 0, unmatched = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            if (a.Pixel(x, y) == b.Pixel(x, y)) continue;
+            ++moved;
+            unmatched += !ColourWithin(b, x, y, 1, a.Pixel(x, y));
+        }
+    EXPECT_LT(moved, a.Width() * a.Height() / 100);
+    EXPECT_LE(unmatched, 20);
     // And the description names the program and the document.
     const std::string bytes = ReadFile(File("ida.emf"));
     std::string description;
@@ -248,6 +282,7 @@ TEST_F(OutputWindow, MetafileReadBackByOurPlayerDrawsTheSame) {
 TEST_F(OutputWindow, TeXPicturesOfTheSineWithItsAxes) {
     TPlot2Win& w = MakeSine();
     script_.AnswerFileDialog(File("seno.tex").string());
+    script_.AnswerMessageBox(1);
     script_.OnDialog("PICTEX", [](platform::Dialog& d) {
         EXPECT_EQ(d.Text(213), "0.0");
         EXPECT_FALSE(d.IsControlEnabled(213));
@@ -267,10 +302,11 @@ TEST_F(OutputWindow, TeXPicturesOfTheSineWithItsAxes) {
 
     script_.AnswerFileDialog(File("seno.tikz").string());
     script_.OnDialog("PICTEX", [](platform::Dialog&) { return 1; });
+    script_.AnswerMessageBox(1);
     ASSERT_TRUE(w.Command(O::kCmdTeX));
     const std::string tikz = ReadFile(File("seno.tikz"));
     EXPECT_NE(tikz.find("\\begin{tikzpicture}[x=1.20000cm,"), std::string::npos);
-    EXPECT_NE(tikz.find("\\draw (-5.00000,0.00000) -- ("), std::string::npos);
+    EXPECT_NE(tikz.find(" (-5.00000,0.00000) -- (5.00000,0.00000);"), std::string::npos) << "the x axis";
     EXPECT_NE(tikz.find("\r\n  -- ("), std::string::npos) << "the curve";
 }
 
@@ -290,13 +326,13 @@ TEST_F(OutputWindow, TeXDialogOutOfRangeStaysOpenAndCancelWritesNothing) {
 
 TEST_F(OutputWindow, PastedBackgroundIsDrawnCutAndOfferedAfterSaving) {
     TPlot2Win& w = MakeSine();
-    EXPECT_FALSE(w.IsMenuItemEnabled(O::kCmdPasteBitmap));
-    EXPECT_FALSE(w.IsMenuItemEnabled(O::kCmdCutBitmap));
+    EXPECT_FALSE(MenuItem(w, O::kCmdPasteBitmap).enabled);
+    EXPECT_FALSE(MenuItem(w, O::kCmdCutBitmap).enabled);
     script_.clipboardImage = platform::Image(30, 20, platform::Rgb(200, 0, 0));
-    ASSERT_TRUE(w.IsMenuItemEnabled(O::kCmdPasteBitmap));
+    ASSERT_TRUE(MenuItem(w, O::kCmdPasteBitmap).enabled);
     ASSERT_TRUE(w.Command(O::kCmdPasteBitmap));
     EXPECT_EQ(Painted(w).Pixel(5, 5), platform::Rgb(200, 0, 0));
-    EXPECT_TRUE(w.IsMenuItemEnabled(O::kCmdCutBitmap));
+    EXPECT_TRUE(MenuItem(w, O::kCmdCutBitmap).enabled);
     ASSERT_TRUE(w.Command(O::kCmdCutBitmap));
     EXPECT_NE(Painted(w).Pixel(5, 5), platform::Rgb(200, 0, 0));
 

@@ -58,10 +58,7 @@ std::string MetafileDescription(WindowKind kind, const std::string& documentPath
     return description;
 }
 
-platform::Rect MetafileFrame(platform::Size client, int screenDpi, int resolutionFactor) {
-    const double k = std::max(1, resolutionFactor) * 100.0 * 25.4 / std::max(1, screenDpi);
-    return {0, 0, static_cast<int>(std::lround(client.width * k)), static_cast<int>(std::lround(client.height * k))};
-}
+platform::Rect MetafileFrame(platform::Size picture) { return platform::Picture::EmfFrame(picture); }
 
 ErrorCode WriteVectorPicture(const platform::Picture& picture, const std::string& path, PictureFileFormat format,
                              const platform::Rect& frame, const std::string& description) {

@@ -23,9 +23,9 @@ PictureFileFormat PictureFileFormatOf(const std::string& path, bool tikz = false
 // path and two zeros.
 std::string MetafileDescription(WindowKind kind, const std::string& documentPath);
 
-// The metafile frame of a client area, in 0.01 mm at the screen's pixels per
-// inch, times the resolution factor.
-platform::Rect MetafileFrame(platform::Size client, int screenDpi, int resolutionFactor);
+// The metafile frame of a picture of that many pixels (the client area times
+// the resolution factor), in 0.01 mm at the screen's size per pixel.
+platform::Rect MetafileFrame(platform::Size picture);
 
 // Writes the recorded picture as a vector file (EMF, SVG or PDF); error 12
 // when it cannot be written, 8 for a format that is no vector one.

@@ -132,7 +132,8 @@ platform::Picture PictureOutput::CopyPicture() {
 }
 
 platform::Rect PictureOutput::CopyFrame() const {
-    return MetafileFrame(window_.ClientSize(), platform::ScreenDpi(), ResolutionFactor());
+    const platform::Size client = window_.ClientSize();
+    return MetafileFrame({client.width * ResolutionFactor(), client.height * ResolutionFactor()});
 }
 
 std::string PictureOutput::CopyDescription() const { return MetafileDescription(window_.Kind(), window_.Path()); }

@@ -10,7 +10,7 @@ namespace {
 
 using platform::PicturePoint;
 
-// Ellipses up to this many pixels across are points, not circles.
+// Ellipses up to this many pixels across are points (markers), not circles.
 constexpr int kLargestPoint = 14;
 
 int StyleCode(platform::PenStyle s) {
@@ -81,13 +81,10 @@ public:
     }
     void Polygon(std::span<const PicturePoint> points) override {
         if (points.empty()) return;
-        double l = points[0].x, r = l, t = points[0].y, b = t;
-        for (const PicturePoint& p : points) l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
-        if (r - l <= kLargestPoint && b - t <= kLargestPoint) return PointAt((l + r) / 2, (t + b) / 2, r - l);
         if (filled_) {
             std::vector<WorldPoint> world;
             for (const PicturePoint& p : points) world.push_back(World(p));
-            w_.ShadeGrid(0, 0);
+            if (!shadeGridSet_) w_.ShadeGrid(0, 0), shadeGridSet_ = true;
             w_.ShadePolygon(world);
         }
         if (!penVisible_) return;
@@ -165,6 +162,7 @@ private:
     platform::ColorRef textColour_ = 0;
     platform::ColorRef background_ = 0;
     bool haveBackground_ = false;
+    bool shadeGridSet_ = false;
 };
 
 }  // namespace

@@ -132,8 +132,8 @@ void PictureOutput::SimultaneousPrintCommand() {
     if (paths.empty()) return;
     window_.Hide();
     const ErrorCode printed = Print(paths);
+    // Hiding keeps the window's place: it comes back where it was.
     window_.Show();
-    window_.SetPlacement(window_.NormalPlacement());
     if (printed != err::kOk) window_.ShowErrorCode(printed);
 }
 
