@@ -7,6 +7,8 @@
 
 namespace zv {
 
+// Made on first use: the layer's constructor is inline and knows the
+// output paths only by name.
 PictureOutput& TVekWinm::Output() const {
     if (!output_) output_ = std::make_shared<PictureOutput>(const_cast<TVekWinm&>(*this));
     return *output_;
