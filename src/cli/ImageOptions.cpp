@@ -6,6 +6,9 @@
 #include "cli/ErrorMessage.h"
 
 #ifdef ZV_CLI_PLOT
+#include "layers/windows/PictureFiles.h"
+#include "layers/windows/PictureTeX.h"
+#include "platform/FontDialog.h"
 #include "platform/Image.h"
 #include "platform/Picture.h"
 #include "platform/Window.h"
@@ -13,14 +16,6 @@
 #endif
 
 namespace zv::cli {
-
-namespace {
-
-bool EndsWith(const std::string& s, std::string_view tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-}  // namespace
 
 bool ReadSizeOption(const std::string& s, int& w, int& h) {
     char extra = 0;
@@ -44,6 +39,8 @@ bool TakePictureOption(const ReadOption& option, PictureOptions& picture, std::s
         if (!ReadScaleOption(option.value, picture.scale)) why = "bad --scale";
     } else if (option.name == "--aliased") {
         picture.aliased = true;
+    } else if (option.name == "--tikz") {
+        picture.tikz = true;
     } else {
         return false;
     }
@@ -59,21 +56,51 @@ bool SizeClientArea(platform::Window& window, int width, int height) {
     return client.width == width && client.height == height;
 }
 
+int RefuseUnwritableOutput(const PictureOptions& picture, std::ostream& err) {
+    if (PictureFileFormatOf(picture.output, picture.tikz) != PictureFileFormat::Unknown) return 0;
+    return ReportError(err, err::kNoSePuedeGuardar, picture.output);
+}
+
 int WritePicture(TPlotWin& window, const PictureOptions& picture, std::ostream& err) {
-    bool saved = false;
-    if (EndsWith(picture.output, ".svg")) {
-        // The picture is painted first, so the recording sees the view the paint settled.
-        saved = window.RecordPicture().SaveSvg(picture.output, picture.output);
-    } else if (picture.scale > 1) {
-        saved = window.DrawPicture(picture.scale).Save(picture.output, platform::ImageFormat::Png);
-    } else {
-        saved = window.ClientImage().Save(picture.output, platform::ImageFormat::Png);
+    const std::string& path = picture.output;
+    const PictureFileFormat format = PictureFileFormatOf(path, picture.tikz);
+    // Vector pictures are recorded after the paint, so they see the view the paint settled.
+    ErrorCode code = err::kOk;
+    switch (format) {
+        case PictureFileFormat::Png: {
+            const bool saved = picture.scale > 1
+                                   ? window.DrawPicture(picture.scale).Save(path, platform::ImageFormat::Png)
+                                   : window.ClientImage().Save(path, platform::ImageFormat::Png);
+            code = saved ? err::kOk : err::kNoSePuedeGuardar;
+            break;
+        }
+        case PictureFileFormat::Emf:
+        case PictureFileFormat::Svg:
+        case PictureFileFormat::Pdf:
+            code = WriteVectorPicture(window.RecordPicture(), path, format,
+                                      MetafileFrame(window.ClientSize()),
+                                      MetafileDescription(window.Kind(), path));
+            break;
+        case PictureFileFormat::Tex:
+        case PictureFileFormat::Tikz: {
+            // A LaTeX document as wide as the window at the screen's pixels per inch.
+            TeXPictureOptions options;
+            options.type = TeXDocumentType::LaTeXStandalone;
+            options.widthCm = window.ClientSize().width * 2.54L / platform::ScreenDpi();
+            const TeXPictureText tex =
+                PictureAsTeX(window.RecordPicture(), window.Map(), window.Format(), options,
+                             format == PictureFileFormat::Tikz ? TeXDialect::Tikz : TeXDialect::Pictex);
+            code = ReplaceFileWith(path, tex.text);
+            break;
+        }
+        default: code = err::kNoSePuedeGuardar; break;
     }
-    if (!saved) return ReportError(err, err::kNoSePuedeGuardar, picture.output);
+    if (code != err::kOk) return ReportError(err, err::kNoSePuedeGuardar, path);
     return 0;
 }
 #else
 bool SizeClientArea(platform::Window&, int, int) { return false; }
+int RefuseUnwritableOutput(const PictureOptions&, std::ostream&) { return 0; }
 int WritePicture(TPlotWin&, const PictureOptions&, std::ostream&) { return 2; }
 #endif
 

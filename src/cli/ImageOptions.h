@@ -32,10 +32,11 @@ struct PictureOptions {
     bool sized = false;
     int scale = 1;         // image pixels per client pixel
     bool aliased = false;  // the exact pixel model instead of smooth drawing
+    bool tikz = false;     // ".tex" as TikZ rather than PiCTeX
 };
 
 inline constexpr OptionSpec kPictureOptionTable[] = {
-    {"-o", true}, {"--size", true}, {"--scale", true}, {"--aliased", false}};
+    {"-o", true}, {"--size", true}, {"--scale", true}, {"--aliased", false}, {"--tikz", false}};
 
 // Takes `option` when it is a picture option: true then, with `why` empty or
 // saying what is wrong with its value.
@@ -45,9 +46,15 @@ bool TakePictureOption(const ReadOption& option, PictureOptions& picture, std::s
 // takes its share first); false when the platform would not give that size.
 bool SizeClientArea(platform::Window& window, int width, int height);
 
-// Writes what the painted window shows to picture.output: PNG, or SVG when
-// the name ends in ".svg"; PNG at picture.scale x the pixels. Returns the exit
-// code, after "error 12: MESSAGE: PATH" when the file could not be written.
+// The output name's extension chooses the format: ".png", ".svg", ".pdf",
+// ".emf", ".tex" (PiCTeX, TikZ with --tikz) or ".tikz". Any other is refused before
+// anything is drawn or written: "error 12: MESSAGE: PATH" and exit code 2;
+// 0 when the name is one the tool writes.
+int RefuseUnwritableOutput(const PictureOptions& picture, std::ostream& err);
+
+// Writes what the painted window shows to picture.output in the format its
+// extension names; PNG at picture.scale x the pixels. Returns the exit code,
+// after "error 12: MESSAGE: PATH" when the file could not be written.
 int WritePicture(TPlotWin& window, const PictureOptions& picture, std::ostream& err);
 
 }  // namespace zv::cli

@@ -90,6 +90,7 @@ int Plot3dCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
     }
     const std::vector<std::string>& formulas = words.operands;
     if (picture.output.empty()) return Plot3dUsage(err, "plot3d: no output file (-o)");
+    if (const int refused = RefuseUnwritableOutput(picture, err)) return refused;
     if (formulas.empty()) return Plot3dUsage(err, "plot3d: no formula");
     if (picture.width * picture.scale > kLargestPicture || picture.height * picture.scale > kLargestPicture)
         return Plot3dUsage(err, "plot3d: --scale makes the picture too large");

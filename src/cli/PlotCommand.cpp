@@ -25,7 +25,7 @@ namespace {
 
 const char* const kPlotUsage =
     "usage: zentavo-cli plot [--size WxH] [--view XMIN,XMAX,YMIN,YMAX] [--scale N] [--aliased] [--numbers]\n"
-    "                        -o OUT.png [--] FORMULA...\n";
+    "                        [--tikz] -o OUT.png|.svg|.pdf|.emf|.tex [--] FORMULA...\n";
 
 int PlotUsage(std::ostream& err, const std::string& why) {
     err << why << "\n" << kPlotUsage;
@@ -115,6 +115,7 @@ int PlotCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
     }
     const std::vector<std::string>& formulas = words.operands;
     if (picture.output.empty()) return PlotUsage(err, "plot: no output file (-o)");
+    if (const int refused = RefuseUnwritableOutput(picture, err)) return refused;
     if (formulas.empty()) return PlotUsage(err, "plot: no formula");
     const int width = picture.width, height = picture.height;
     if (width * picture.scale > kLargestPicture || height * picture.scale > kLargestPicture)

@@ -28,7 +28,7 @@ namespace zv::cli {
 namespace {
 
 const char* const kRenderUsage =
-    "usage: zentavo-cli render [--size WxH] [--scale N] [--aliased] -o OUT.png [--] DOCUMENT\n";
+    "usage: zentavo-cli render [--size WxH] [--scale N] [--aliased] [--tikz] -o OUT.png|.svg|.pdf|.emf|.tex [--] DOCUMENT\n";
 
 int RenderUsage(std::ostream& err, const std::string& why) {
     err << why << "\n" << kRenderUsage;
@@ -126,6 +126,7 @@ int RenderCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
     const std::string& output = picture.output;
     if (document.empty()) return RenderUsage(err, "render: no document");
     if (output.empty()) return RenderUsage(err, "render: no output file (-o)");
+    if (const int refused = RefuseUnwritableOutput(picture, err)) return refused;
     const std::string ext = LowerExtension(document);
     if (ext == "ma2" || ext == "maz") {
         err << "render: mapping documents are drawn by the mapping windows, which this tool does not open\n";

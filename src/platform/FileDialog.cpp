@@ -1,6 +1,7 @@
 #include "platform/FileDialog.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "platform/Application.h"
@@ -33,6 +34,13 @@ std::string Run(TopLevel* owner, const FileDialogRequest& r, bool save) {
     if (!r.initialDir.empty()) dialog.setDirectory(qt::ToQ(r.initialDir));
     if (!r.fileName.empty()) dialog.selectFile(qt::ToQ(r.fileName));
     if (!r.defaultExt.empty()) dialog.setDefaultSuffix(qt::ToQ(r.defaultExt));
+    if (save) {
+        // A name typed without an extension takes the chosen filter's.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            const QRegularExpressionMatch m = QRegularExpression("\\*\\.(\\w+)").match(filter);
+            if (m.hasMatch()) dialog.setDefaultSuffix(m.captured(1));
+        });
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return qt::FromQ(dialog.selectedFiles().front());
 }

@@ -102,3 +102,75 @@ void Picture::Play(DC& dc, const Rect& dest) const {
 }
 
 }  // namespace zv::platform
+
+namespace zv::platform {
+
+void Picture::Visit(PictureVisitor& visitor) const {
+    Point at;
+    auto points = [](const std::vector<int32_t>& v, size_t first, double parts) {
+        std::vector<PicturePoint> pts;
+        for (size_t i = first; i + 1 < v.size(); i += 2) pts.push_back({v[i] / parts, v[i + 1] / parts});
+        return pts;
+    };
+    for (const PictureOp& op : impl_->ops) {
+        const std::vector<int32_t>& v = op.v;
+        switch (op.kind) {
+            case OpKind::SetPen: visitor.Pen(static_cast<PenStyle>(v[0]), v[1], static_cast<ColorRef>(v[2])); break;
+            case OpKind::SetBrush: visitor.Brush(static_cast<BrushStyle>(v[0]), static_cast<ColorRef>(v[1])); break;
+            case OpKind::SetTextAlign: visitor.TextAlign(static_cast<unsigned>(v[0])); break;
+            case OpKind::SetTextColor: visitor.TextColour(static_cast<ColorRef>(v[0])); break;
+            case OpKind::MoveTo: at = {v[0], v[1]}; break;
+            case OpKind::LineTo:
+                visitor.Line({static_cast<double>(at.x), static_cast<double>(at.y)},
+                             {static_cast<double>(v[0]), static_cast<double>(v[1])});
+                at = {v[0], v[1]};
+                break;
+            case OpKind::Polyline: visitor.Polyline(points(v, 0, 1)); break;
+            case OpKind::PolylineFine: visitor.Polyline(points(v, 1, v[0] > 0 ? v[0] : 1)); break;
+            case OpKind::Polygon: visitor.Polygon(points(v, 0, 1)); break;
+            case OpKind::Rectangle: visitor.Rectangle({v[0], v[1], v[2], v[3]}); break;
+            case OpKind::FillRect: visitor.FillRect({v[0], v[1], v[2], v[3]}, static_cast<ColorRef>(v[4])); break;
+            case OpKind::Ellipse: visitor.Ellipse({v[0], v[1], v[2], v[3]}); break;
+            case OpKind::Arc: visitor.Arc({v[0], v[1], v[2], v[3]}, {v[4], v[5]}, {v[6], v[7]}); break;
+            case OpKind::SetPixel: visitor.Pixel({v[0], v[1]}, static_cast<ColorRef>(v[2])); break;
+            case OpKind::TextOut: visitor.Text({v[0], v[1]}, op.text, op.font.height); break;
+            default: break;
+        }
+    }
+}
+
+Picture Picture::Scaled(int factor) const {
+    const int f = factor > 1 ? factor : 1;
+    Picture out(impl_->width * f, impl_->height * f);
+    out.impl_->ops = impl_->ops;
+    for (PictureOp& op : out.impl_->ops) {
+        std::vector<int32_t>& v = op.v;
+        auto all = [&](size_t first, size_t count) {
+            for (size_t i = first; i < first + count && i < v.size(); ++i) v[i] *= f;
+        };
+        switch (op.kind) {
+            case OpKind::SetPen: v[1] = std::max(1, v[1]) * f; break;
+            case OpKind::SetFont:
+                op.font.height *= f;
+                op.font.width *= f;
+                break;
+            case OpKind::SetClip:
+            case OpKind::Rectangle:
+            case OpKind::Ellipse: all(0, 4); break;
+            case OpKind::FillRect: all(0, 4); break;
+            case OpKind::StretchBlt: all(0, 4); break;
+            case OpKind::Arc: all(0, 8); break;
+            case OpKind::MoveTo:
+            case OpKind::LineTo:
+            case OpKind::SetPixel:
+            case OpKind::TextOut: all(0, 2); break;
+            case OpKind::Polyline:
+            case OpKind::Polygon: all(0, v.size()); break;
+            case OpKind::PolylineFine: all(1, v.size() - 1); break;
+            default: break;
+        }
+    }
+    return out;
+}
+
+}  // namespace zv::platform

@@ -25,8 +25,6 @@ struct LaterGroup {
 };
 
 const LaterGroup kLater[] = {
-    {"printing, copies and picture export", {303, 304, 93, 311, 221, 371, 370, 90, 310, 307, 70, 814}},
-    {"the background bitmap", {372, 373, 356}},
     {"the other equation dialogs", {508, 713}},
     {"mouse modes", {121, 123, 122, 125, 124, 129}},
     {"the sequence and trajectory tools of the one-item menu", {782, 781, 780}},

@@ -135,8 +135,12 @@ void TVekWing::AxesChanged() {
 }
 
 void TVekWing::DrawBase(platform::DC& dc) {
-    dc.FillRect({0, 0, dc.Width(), dc.Height()}, RoleColour(kBackgroundRole, false));
+    PaintBackground(dc);
     DrawAxesAndGrid(dc);
+}
+
+void TVekWing::PaintBackground(platform::DC& dc) {
+    dc.FillRect({0, 0, dc.Width(), dc.Height()}, RoleColour(kBackgroundRole, false));
 }
 
 AxesSettings TVekWing::AxesAsDrawn() const {

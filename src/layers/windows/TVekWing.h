@@ -90,6 +90,9 @@ protected:
     // The base picture: background, then axes and grid; the plot layers
     // add their items after calling this.
     virtual void DrawBase(platform::DC& dc);
+    // The first step of every base picture: the background colour over the
+    // whole picture (and, in the export layer, the background bitmap).
+    virtual void PaintBackground(platform::DC& dc);
     // What lies over the base picture (labels, annotations, pictures).
     virtual void DrawOverlays(platform::DC& /*dc*/) {}
     // The screen's layout steps, run just before the screen's pictures are

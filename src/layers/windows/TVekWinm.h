@@ -8,12 +8,11 @@
 
 #include "layers/PastedPicture.h"
 #include "layers/windows/TVekWint.h"
-
-namespace zv::platform {
-class Picture;
-}
+#include "platform/Picture.h"
 
 namespace zv {
+
+class PictureOutput;
 
 class TVekWinm : public TVekWint {
 public:
@@ -47,10 +46,23 @@ public:
     // A picture's rectangle on the picture, in pixels.
     platform::Rect PictureRect(int index) const;
 
+    // ---- output paths: printing, copies, picture files, TeX pictures ----
+    // The commands and their state live in PictureOutput, which this layer owns.
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands() { return OutputCommands(); }
+    static const platform::CommandTable& OutputCommands();
+    // What the client area shows (base and overlays), recorded for vector copies.
+    virtual platform::Picture RecordPicture();
+    PictureOutput& Output() const;
+
 protected:
     void DrawOverlays(platform::DC& dc) override;
+    void PaintBackground(platform::DC& dc) override;
+    void AfterSave() override;
 
 private:
+    friend class PictureOutput;
+    mutable std::shared_ptr<PictureOutput> output_;
     struct Entry {
         PastedPicture record;
         std::shared_ptr<const platform::Picture> player;  // the metafile read once for drawing

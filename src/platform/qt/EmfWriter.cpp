@@ -276,7 +276,29 @@ struct Writer {
     }
 };
 
+// The device a metafile is made for: the screen, in pixels and in whole
+// millimetres as the header stores them.
+struct ReferenceDevice {
+    QSize pixels;
+    QSizeF mm;
+};
+
+ReferenceDevice Reference() {
+    EnsureApplication();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QSize pixels = screen ? screen->size() : QSize(1024, 768);
+    QSizeF mm = screen ? screen->physicalSize() : QSizeF(320, 240);
+    if (mm.width() <= 0 || mm.height() <= 0) mm = QSizeF(pixels.width() * 25.4 / 96, pixels.height() * 25.4 / 96);
+    return {pixels, QSizeF(std::max(1.0, std::round(mm.width())), std::max(1.0, std::round(mm.height())))};
+}
+
 }  // namespace
+
+Rect Picture::EmfFrame(Size pixels) {
+    const ReferenceDevice d = Reference();
+    const double kx = 100.0 * d.mm.width() / d.pixels.width(), ky = 100.0 * d.mm.height() / d.pixels.height();
+    return {0, 0, static_cast<int>(std::lround(pixels.width * kx)), static_cast<int>(std::lround(pixels.height * ky))};
+}
 
 std::vector<uint8_t> Picture::ToEmf(const Rect& frame, const std::string& description) const {
     EnsureApplication();
@@ -295,10 +317,9 @@ std::vector<uint8_t> Picture::ToEmf(const Rect& frame, const std::string& descri
     w.out.U32(static_cast<uint32_t>(text.size()));
     w.out.U32(text.isEmpty() ? 0 : 108);
     w.out.U32(0);                                               // palette
-    QScreen* screen = QGuiApplication::primaryScreen();
-    QSize pixels = screen ? screen->size() : QSize(1024, 768);
-    QSizeF mm = screen ? screen->physicalSize() : QSizeF(320, 240);
-    if (mm.width() <= 0 || mm.height() <= 0) mm = QSizeF(pixels.width() * 25.4 / 96, pixels.height() * 25.4 / 96);
+    const ReferenceDevice device = Reference();
+    const QSize pixels = device.pixels;
+    const QSizeF mm = device.mm;
     w.out.I32(pixels.width());
     w.out.I32(pixels.height());
     w.out.I32(static_cast<int32_t>(std::lround(mm.width())));

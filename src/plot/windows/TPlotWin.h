@@ -46,7 +46,7 @@ public:
     ItemPaintColours PaintColours() const;
 
     // What the client area shows (base and overlays), recorded for vector copies.
-    platform::Picture RecordPicture();
+    platform::Picture RecordPicture() override;
     // The same picture drawn at `scale` x the client area's pixels, every
     // size scaled with it, smooth as the window draws.
     platform::Image DrawPicture(int scale);

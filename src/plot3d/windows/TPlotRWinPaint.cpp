@@ -16,7 +16,7 @@ constexpr int kBoxRole = 2;
 
 void TPlotRWin::DrawBase(platform::DC& dc) {
     // No plane axes or grid: the 3D axes come after the items.
-    dc.FillRect({0, 0, dc.Width(), dc.Height()}, RoleColour(kBackgroundRole, false));
+    PaintBackground(dc);
     const PenContext& ctx = DrawContext();
     const ItemPaintColours colours = PaintColours();
     SurfaceColourContext surfaceColours{&Colours(), ctx.colour.printing && !ctx.colour.colourPrinter,
