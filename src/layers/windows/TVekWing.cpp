@@ -136,6 +136,7 @@ void TVekWing::AxesChanged() {
 
 void TVekWing::DrawBase(platform::DC& dc) {
     dc.FillRect({0, 0, dc.Width(), dc.Height()}, RoleColour(kBackgroundRole, false));
+    DrawUnderAxes(dc);
     DrawAxesAndGrid(dc);
 }
 

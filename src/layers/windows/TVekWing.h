@@ -90,6 +90,8 @@ protected:
     // The base picture: background, then axes and grid; the plot layers
     // add their items after calling this.
     virtual void DrawBase(platform::DC& dc);
+    // What lies on the background under the axes and grid (shaded regions).
+    virtual void DrawUnderAxes(platform::DC& /*dc*/) {}
     // What lies over the base picture (labels, annotations, pictures).
     virtual void DrawOverlays(platform::DC& /*dc*/) {}
     // The screen's layout steps, run just before the screen's pictures are

@@ -55,6 +55,8 @@ DocumentState TPlot11Win::MakeDocument() const {
     const TrajectorySettings& t = *Trajectories();
     doc.c[CReal::ClosedCurveTolerance] = t.closedCurvePx;
     doc.c[CReal::ZeroVectorTolerance] = t.zeroVectorPx;
+    doc.a[AWord::MouseMode] = MouseMode();
+    doc.c[CReal::RecentreFactor] = RecentreFactor();
     return doc;
 }
 
@@ -66,6 +68,8 @@ void TPlot11Win::TakeDocument(DocumentState document) {
         const Real v = document.c[offset];
         if (std::isfinite(v) && v > 0) *value = v;
     }
+    SetRecentreFactor(document.c[CReal::RecentreFactor]);
+    const int16_t storedMode = document.a[AWord::MouseMode];
     PlotWindowContents c = ContentsFromDocument(std::move(document));
 
     // The header first: the placement decides the client size the view is
@@ -107,6 +111,7 @@ void TPlot11Win::TakeDocument(DocumentState document) {
     Items().Labels() = labels;
     LabelsBelongToCurrentView();
     ItemListChanged();
+    SetMouseMode(OpenedMouseMode(storedMode));
     AfterDocumentLoaded();
     NumberFormatChanged();
     InvalidateBase();

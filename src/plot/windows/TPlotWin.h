@@ -60,6 +60,8 @@ public:
 
     // Items were added, removed or changed: what lists them shows them again.
     virtual void ItemListChanged() {}
+    // A result was added to an item: the data window, when open, shows it.
+    virtual void RefreshDataWindow() {}
 
 protected:
     void DrawBase(platform::DC& dc) override;
