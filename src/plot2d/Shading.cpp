@@ -19,7 +19,8 @@ constexpr LatticePhase kPhases[kShadePatterns] = {{0, 0}, {2, 1}, {0, 2}, {1, 0}
 constexpr LatticePhase kCommonPhase = {1, 1};
 
 // The boundaries of what is shaded at x, clamped to the view; false where undefined.
-using BoundsAt = std::function<bool(Real x, Real& lower, Real& upper)>;
+// `order` changes sign where the bounding curves cross.
+using BoundsAt = std::function<bool(Real x, Real& lower, Real& upper, Real& order)>;
 
 struct Canvas {
     const WorldMap& map;
@@ -52,8 +53,8 @@ void PlanDots(const Canvas& c, const ShadeRange& range, const BoundsAt& bounds, 
     const int last = std::min(c.width, ColumnOf(c, range.right));
     for (int col = first; col <= last; ++col) {
         if (Modulo(col, p) != phase.column % p) continue;
-        Real lower = 0, upper = 0;
-        if (!bounds(WorldXOf(c, col), lower, upper)) continue;
+        Real lower = 0, upper = 0, order = 0;
+        if (!bounds(WorldXOf(c, col), lower, upper, order)) continue;
         const int upperRow = std::clamp(RowOf(c, upper), 0, c.height);
         const int lowerRow = std::clamp(RowOf(c, lower), 0, c.height);
         if (commonPart && upperRow > lowerRow) continue;
@@ -85,33 +86,27 @@ void PlanFill(const Canvas& c, const ShadeRange& range, const BoundsAt& bounds, 
         top.clear();
         bottom.clear();
     };
-    int previousD = 0;
+    Real previousOrder = 0;
     Real previousX = 0;
     bool havePrevious = false;
     for (int col = first;; col = std::min(col + step, last)) {
-        if (Stopped(o)) return;  // an unclosed polygon is dropped
         const bool lastColumn = col >= last;
         Real x = WorldXOf(c, col);
-        Real lower = 0, upper = 0;
-        if (bounds(x, lower, upper)) {
+        Real lower = 0, upper = 0, order = 0;
+        if (bounds(x, lower, upper, order)) {
             int ru = RowOf(c, upper), rl = RowOf(c, lower);
-            int d = ru - rl;
+            const int d = ru - rl;
             ru = std::clamp(ru, 0, c.height);
             rl = std::clamp(rl, 0, c.height);
             bool closeHere = lastColumn;
-            if (ru == 0 && rl == 0) {
-                d = 0;
+            if ((ru == 0 && rl == 0) || d == 0) {
                 closeHere = true;
-            } else if (d == 0) {
-                closeHere = true;
-            } else if (havePrevious && previousD != 0 && (d > 0) != (previousD > 0)) {
+            } else if (havePrevious && previousOrder != 0 && order != 0 && (order > 0) != (previousOrder > 0)) {
                 // The curves crossed: the polygon ends at the crossing.
                 Real a = previousX, b = x;
                 auto gap = [&](Real at, Real& g) {
                     Real lo = 0, up = 0;
-                    if (!bounds(at, lo, up)) return false;
-                    g = up - lo;
-                    return true;
+                    return bounds(at, lo, up, g);
                 };
                 Real ga = 0, gb = 0;
                 if (gap(a, ga) && gap(b, gb)) {
@@ -124,7 +119,7 @@ void PlanFill(const Canvas& c, const ShadeRange& range, const BoundsAt& bounds, 
                     }
                     col = std::clamp(ColumnOf(c, (a + b) / 2), first, last);
                     x = WorldXOf(c, col);
-                    if (bounds(x, lower, upper)) {
+                    if (bounds(x, lower, upper, order)) {
                         ru = std::clamp(RowOf(c, upper), 0, c.height);
                         rl = std::clamp(RowOf(c, lower), 0, c.height);
                     }
@@ -144,7 +139,7 @@ void PlanFill(const Canvas& c, const ShadeRange& range, const BoundsAt& bounds, 
                     bottom.push_back({col, rl});
                 }
             }
-            previousD = d;
+            previousOrder = order;
             previousX = x;
             havePrevious = true;
         } else if (lastColumn) {
@@ -202,7 +197,7 @@ bool RegionCurves::Make(const ShadedRegion& region, const ItemArray& items, Regi
 }
 
 bool RegionCurves::Bounds(FormulaTranslator& ft, Real x, Real ymin, Real ymax, bool clamp, Real& lower,
-                          Real& upper) const {
+                          Real& upper, Real* order) const {
     Real f1 = 0;
     if (!EvaluateAt(ft, first_, op::kLetterX, x, f1)) return false;
     Real lo = f1, hi = f1;
@@ -211,9 +206,11 @@ bool RegionCurves::Bounds(FormulaTranslator& ft, Real x, Real ymin, Real ymax, b
         if (!EvaluateAt(ft, second_, op::kLetterX, x, f2)) return false;
         lo = std::min(f1, f2);
         hi = std::max(f1, f2);
+        if (order) *order = f1 - f2;
     }
     if (relation_ == -1) hi = ymax;  // above
     if (relation_ == -2) lo = ymin;  // below
+    if (order && relation_ < 0) *order = hi - lo;
     if (clamp) {
         lower = std::max(ymin, std::min(lo, ymax));
         upper = std::min(ymax, std::max(hi, ymin));
@@ -251,7 +248,7 @@ std::vector<ShadeShape> PlanShading(std::span<const ShadedRegion> regions, const
             }
         }
         if (curves.empty() || range.right - range.left < kShortestRange) return shapes;
-        BoundsAt common = [&](Real x, Real& lower, Real& upper) {
+        BoundsAt common = [&](Real x, Real& lower, Real& upper, Real& order) {
             Real lo = view.yMin, hi = view.yMax;
             bool firstOne = true;
             for (const RegionCurves& c : curves) {
@@ -261,6 +258,7 @@ std::vector<ShadeShape> PlanShading(std::span<const ShadedRegion> regions, const
                 hi = firstOne ? u : std::min(hi, u);
                 firstOne = false;
             }
+            order = hi - lo;
             upper = std::max(view.yMin, std::min(view.yMax, hi));
             lower = std::min(view.yMax, std::max(view.yMin, lo));
             return true;
@@ -276,8 +274,8 @@ std::vector<ShadeShape> PlanShading(std::span<const ShadedRegion> regions, const
         if (Stopped(options)) break;
         RegionCurves c;
         if (!RegionCurves::Make(r, items, c)) continue;
-        BoundsAt bounds = [&](Real x, Real& lower, Real& upper) {
-            return c.Bounds(ft, x, view.yMin, view.yMax, true, lower, upper);
+        BoundsAt bounds = [&](Real x, Real& lower, Real& upper, Real& order) {
+            return c.Bounds(ft, x, view.yMin, view.yMax, true, lower, upper, &order);
         };
         ShadeShape shape;
         shape.colour = r.colour;

@@ -51,7 +51,10 @@ public:
     // [ymin, ymax] as drawing wants them, else the open side is ymin or ymax
     // and "between" gives min and max of the two curves. False where a curve
     // is undefined. The slot of x is written (callers restore it).
-    bool Bounds(FormulaTranslator& ft, Real x, Real ymin, Real ymax, bool clamp, Real& lower, Real& upper) const;
+    // `order`, when given, is f1 - f2 for "between" (its sign says which
+    // curve is on top, so a change of sign is a crossing), else upper - lower.
+    bool Bounds(FormulaTranslator& ft, Real x, Real ymin, Real ymax, bool clamp, Real& lower, Real& upper,
+                Real* order = nullptr) const;
 
 private:
     ExprNode* first_ = nullptr;

@@ -222,10 +222,13 @@ void TPlot0Win::PanDrag(Point press) {
         }
     }
     Invalidate();
-    const platform::Size client = ClientSize();
-    if (!done || (last.x == press.x && last.y == press.y) || client.width <= 0 || client.height <= 0) return;
+    if (!done || (last.x == press.x && last.y == press.y)) return;
+    // The world point grabbed ends under the cursor.
+    const WorldPoint grabbed = PixelToWorld(press.x, press.y);
+    const WorldPoint there = PixelToWorld(last.x, last.y);
+    const ViewRect& view = Map().View();
     BeforeMouseViewChange();
-    Pan(-static_cast<Real>(last.x - press.x) / client.width, static_cast<Real>(last.y - press.y) / client.height);
+    Pan((grabbed.x - there.x) / (2 * view.halfWidth), (grabbed.y - there.y) / (2 * view.halfHeight));
 }
 
 // ---- defaults file ----

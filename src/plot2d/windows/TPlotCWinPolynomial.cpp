@@ -43,7 +43,8 @@ void TPlotCWin::FinishPolynomialEditing() {
     const int index = polynomial_;
     polynomial_ = -1;
     dragPoint_ = -1;
-    SetMouseMode(mouse::kCoordinates);
+    // Left by "Terminar" the editing gives the read-out; left by another mode, that mode stays.
+    if (MouseMode() == mouse::kPolynomial) SetMouseMode(mouse::kCoordinates);
     // A document read or emptied meanwhile took the polynomial with it.
     if (index < Items().Count() && Items().Item(index).IsPolynomial()) {
         CompileItem(Items().Item(index), Translator());
