@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 #include "platform/Dialog.h"
@@ -247,6 +249,38 @@ TEST_F(MouseModes, DocumentKeepsTheModeAndFactor) {
     const Real halfWidth = View().halfWidth;
     RightClick({250, 230});
     EXPECT_NEAR(static_cast<double>(View().halfWidth), static_cast<double>(halfWidth / 4), 1e-12);
+}
+
+TEST_F(MouseModes, WhatTheMouseChangedSavesAndReopensExactly) {
+    int index = -1;
+    const std::string_view texts[] = {"", "sin(x)"};
+    ASSERT_EQ(win_->AddFormulaItem(201, texts, index), err::kOk);
+    win_->SetDataItem(0);
+    Click({123, 234});
+    win_->Command(mouse::kBox);
+    Drag({90, 70}, {310, 290});
+    win_->SendWheel({{200, 150}, MouseButton::None, 0}, -2);
+    auto saveAs = [&](TPlot2Win& w, const char* name) {
+        const fs::path path = home_ / name;
+        platform::TestScript script;
+        script.AnswerFileDialog(path.string());
+        w.Command(58);
+        EXPECT_FALSE(w.IsChanged());
+        return path;
+    };
+    const fs::path a = saveAs(*win_, "a.zv2");
+    TPlot2Win* second = NewWindow();
+    ASSERT_EQ(second->OpenDocumentPath(a.string()), err::kOk);
+    EXPECT_EQ(second->Map().View().xMin, View().xMin);
+    EXPECT_EQ(second->Map().View().yMax, View().yMax);
+    EXPECT_TRUE(second->Map().View().cornersMode);
+    EXPECT_EQ(second->MouseMode(), mouse::kBox);
+    ASSERT_EQ(second->Items().Item(0).results.size(), 1u);
+    const fs::path b = saveAs(*second, "b.zv2");
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    const std::string bytesA{std::istreambuf_iterator<char>(fa), {}}, bytesB{std::istreambuf_iterator<char>(fb), {}};
+    EXPECT_EQ(bytesA, bytesB);
+    second->Destroy();
 }
 
 TEST_F(MouseModes, PolynomialEditingOwnsItsModeAndLeavesIt) {

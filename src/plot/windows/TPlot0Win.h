@@ -48,6 +48,9 @@ protected:
     virtual bool DispatchMouse(platform::MouseButton button, platform::Point at);
     // The mode changed (after it was stored).
     virtual void MouseModeChanged(int16_t /*old*/) {}
+    // Whether the picture is a plane the wheel zooms and a drag pans (not a
+    // projection of space or a stereogram).
+    virtual bool PlaneView() const { return Kind() != WindowKind::Plot3 && Kind() != WindowKind::Stereogram; }
     // Before the mouse changes the view: what depends on the old view goes.
     virtual void BeforeMouseViewChange() {}
 

@@ -73,7 +73,8 @@ bool TPlot0Win::DispatchMouse(MouseButton button, Point at) {
 }
 
 void TPlot0Win::OnMouseDown(const MouseEvent& e) {
-    if (e.button == MouseButton::Middle || (e.button == MouseButton::Left && (e.state & platform::kCtrl))) {
+    const bool panning = e.button == MouseButton::Middle || (e.button == MouseButton::Left && (e.state & platform::kCtrl));
+    if (panning && PlaneView()) {
         PanDrag(e.pos);
         return;
     }
@@ -187,7 +188,7 @@ void TPlot0Win::PictureAt(Point at) { EditPictureAt(at); }
 // ---- wheel and panning ----
 
 void TPlot0Win::OnMouseWheel(const MouseEvent& e, int steps) {
-    if (steps == 0) return;
+    if (steps == 0 || !PlaneView()) return;
     const ViewRect& view = Map().View();
     // Away from the user zooms in, towards the user out, by the zoom factor per notch.
     const Real factor = std::pow(ViewState().ZoomFactor(), static_cast<Real>(-steps));
