@@ -107,8 +107,10 @@ void TShadeDlg::ShowRegion(int index) {
     SetSelectedIndex(kRegions, index);
     window_.SetRoleIndex(TPlotBWin::kShadeColourRole, r.colour);
     Check(kInterval, r.interval != 0);
-    SetText(kLeft, BoundText(window_, r.left, RegionLeftLink(r.code)));
-    SetText(kRight, BoundText(window_, r.right, RegionRightLink(r.code)));
+    // A region over the whole view keeps no bounds of its own: the view's are offered.
+    const ViewRect& v = window_.Map().View();
+    SetText(kLeft, r.interval ? BoundText(window_, r.left, RegionLeftLink(r.code)) : BoundText(window_, v.xMin, 0));
+    SetText(kRight, r.interval ? BoundText(window_, r.right, RegionRightLink(r.code)) : BoundText(window_, v.xMax, 0));
     SetSelectedIndex(kFirstCurve, CurvePosition(r.first));
     if (r.relation >= 0) SetSelectedIndex(kSecondCurve, CurvePosition(r.relation));
     Check(kAbove, r.relation == -1);
