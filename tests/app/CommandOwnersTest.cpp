@@ -27,14 +27,12 @@ struct LaterGroup {
 const LaterGroup kLater[] = {
     {"printing, copies and picture export", {303, 304, 93, 311, 221, 371, 370, 90, 310, 307, 70, 814}},
     {"the background bitmap", {372, 373, 356}},
-    {"the other equation dialogs", {508, 713}},
+    {"the other equation dialogs", {508}},
     {"text annotations and pasted pictures", {360, 113}},
-    {"mouse modes", {121, 123, 122, 125, 124, 129}},
     {"the sequence and trajectory tools of the one-item menu", {782, 781, 780}},
     {"the 3D window (the surface of revolution)", {747}},
-    {"shading and inequalities", {811, 891, 893, 892}},
     {"trajectory traces and time windows", {882, 630, 631, 632}},
-    {"data windows, the mouse data, the notebook and tables", {866, 735, 75, 757}},
+    {"data windows, the notebook and tables", {866, 75, 757}},
 };
 
 std::set<int> LaterCommands() {

@@ -198,8 +198,7 @@ TEST_F(ShadingWindow, DialogAddsRegionsWithNewPhasesAndRefusesOneCurve) {
     ASSERT_EQ(win_->Regions().size(), 3u);
     EXPECT_EQ(RegionLeftLink(win_->Regions()[0].code), 2);
     EXPECT_EQ(win_->Parameters().tables.value[2].re, 3);
-    win_->SetParameter(2, Complex(3.5L));
-    Painted(*win_);
+    win_->SetParameter(2, Complex(3.5L));  // redraws at once: the region uses B
     EXPECT_EQ(win_->Regions()[0].left, 3.5L);
 
     dlg->PressButton(TShadeDlg::kDeleteAll);

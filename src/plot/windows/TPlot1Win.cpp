@@ -64,7 +64,7 @@ void TPlot1Win::SetParameter(int index, Complex value) {
 const DependencySet& TPlot1Win::Dependencies() {
     // Rebuilt from the items on each use: walking the trees costs little
     // next to a redraw, and no compile, deletion or load can leave it stale.
-    dependencies_ = BuildDependencySet(Items(), Translator());
+    dependencies_ = BuildDependencySet(Items(), Translator(), ExtraDependencies());
     return dependencies_;
 }
 

@@ -37,6 +37,12 @@ public:
     int16_t FillMode() const;
     bool ShadesIntersection() const;
     void SetShadeIntersection(bool on);
+    // Linked bounds redraw the window when their parameters change.
+    DependencyExtras ExtraDependencies() const override {
+        DependencyExtras extras;
+        extras.regions = Regions();
+        return extras;
+    }
     // The dialog of command 713 while it exists.
     TShadeDlg* ShadeDialog() const { return shadeDialog_.get(); }
 
