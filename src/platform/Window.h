@@ -51,7 +51,11 @@ struct Placement {
 
 enum class MouseButton { None, Left, Right, Middle };
 
-enum class MouseAction { Down, Move, Up, DoubleClick };
+// Cancel: Escape was pressed while a drag loop waited (NextMouseMessage only).
+enum class MouseAction { Down, Move, Up, DoubleClick, Cancel };
+
+// The shapes of the mouse cursor over a client area.
+enum class CursorShape { Arrow, Cross, SizeAll, PointingHand, IBeam };
 
 struct MouseEvent {
     Point pos;                       // client coordinates
@@ -172,7 +176,12 @@ public:
     // handler can follow a drag until the button is released. While it waits,
     // other events are handled, but this window's mouse handlers and commands
     // do not run. False when the window goes away meanwhile.
+    // Escape pressed meanwhile arrives as MouseAction::Cancel; other keys wait.
     bool NextMouseMessage(MouseAction& action, MouseEvent& event);
+
+    // The cursor shown over the client area.
+    void SetClientCursor(CursorShape shape);
+    CursorShape ClientCursor() const;
 
     // ---- text client (the text windows) ----
     // The client area becomes a multi-line text editor. Texts use CR LF line
@@ -202,6 +211,8 @@ public:
     void SendMouse(MouseEvent event, bool down);     // down/up of event.button, or a move when None
     void PostMouse(MouseEvent event, bool down);     // the same, queued
     void SendDoubleClick(MouseEvent event);
+    // A turn of the wheel at event.pos: `steps` notches, positive away from the user.
+    void SendWheel(MouseEvent event, int steps);
     void DropFiles(const std::vector<std::string>& paths);
 
     struct Impl;
@@ -214,6 +225,8 @@ protected:
     virtual void OnMouseMove(const MouseEvent& /*e*/) {}
     virtual void OnMouseUp(const MouseEvent& /*e*/) {}
     virtual void OnDoubleClick(const MouseEvent& /*e*/) {}
+    // `steps` notches of the wheel, positive away from the user.
+    virtual void OnMouseWheel(const MouseEvent& /*e*/, int /*steps*/) {}
     virtual void OnKeyDown(int /*key*/, unsigned /*modifiers*/) {}
     virtual void OnTimer(int /*id*/) {}
     virtual bool CanClose();                         // default: every owned window can close

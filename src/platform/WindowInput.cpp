@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include <memory>
 #include <tuple>
@@ -16,9 +17,21 @@ namespace qt {
 extern int g_pollDepth;
 }
 
+namespace {
+constexpr int kEscapeKey = 27;
+}
+
 // ---------------------------------------------------------------- keys, mouse, polling
 
 void Window::Impl::HandleKey(int key, unsigned modifiers) {
+    // A drag loop waits for the mouse: Escape cancels it, other keys wait too.
+    if (mouseLoop) {
+        if (key == kEscapeKey) {
+            mouseQueue.emplace_back(MouseAction::Cancel, MouseEvent{});
+            mouseLoop->quit();
+        }
+        return;
+    }
     for (const qt::KeyBinding& b : accelerators) {
         if (b.key == key && b.modifiers == modifiers) {
             if (polling) polledKeys.push_back('S');
@@ -52,8 +65,14 @@ void Window::Impl::HandleMouse(int kind, const MouseEvent& e) {
             case MouseAction::Move: self->OnMouseMove(event); break;
             case MouseAction::Up: self->OnMouseUp(event); break;
             case MouseAction::DoubleClick: self->OnDoubleClick(event); break;
+            case MouseAction::Cancel: break;
         }
     }
+}
+
+void Window::Impl::HandleWheel(const MouseEvent& e, int steps) {
+    if (destroyed || mouseLoop || qt::AnyWindowPolling()) return;
+    self->OnMouseWheel(e, steps);
 }
 
 int Window::PollKey() {
@@ -139,6 +158,24 @@ bool Window::NextMouseMessage(MouseAction& action, MouseEvent& event) {
     std::tie(action, event) = impl_->mouseQueue.front();
     impl_->mouseQueue.pop_front();
     return true;
+}
+
+void Window::SetClientCursor(CursorShape shape) {
+    impl_->cursor = shape;
+    if (!impl_->client) return;
+    static constexpr Qt::CursorShape kShapes[] = {Qt::ArrowCursor, Qt::CrossCursor, Qt::SizeAllCursor,
+                                                  Qt::PointingHandCursor, Qt::IBeamCursor};
+    impl_->client->setCursor(kShapes[static_cast<int>(shape)]);
+}
+
+CursorShape Window::ClientCursor() const { return impl_->cursor; }
+
+void Window::SendWheel(MouseEvent event, int steps) {
+    if (!Create()) return;
+    const QPointF local(event.pos.x, event.pos.y);
+    QWheelEvent e(local, impl_->client->mapToGlobal(local), QPoint(), QPoint(0, steps * 120), Qt::NoButton,
+                  qt::QtModifiers(event.state), Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(impl_->client, &e);
 }
 
 void Window::SendDoubleClick(MouseEvent event) {

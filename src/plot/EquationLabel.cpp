@@ -83,4 +83,39 @@ void RescaleFrameLabels(std::vector<EquationLabel>& labels, Real newHalfWidth, R
     }
 }
 
+std::optional<LabelPixelBox> LabelBoxOnPicture(const EquationLabel& label, const WorldMap& map) {
+    if (!label.shown || label.text.empty()) return std::nullopt;
+    const ViewRect& v = map.View();
+    const Real left = map.PixelXExact(label.rect[0] + v.centreX);
+    const Real top = map.PixelYExact(label.rect[3] + v.centreY);
+    const Real right = map.PixelXExact(label.rect[1]);
+    const Real bottom = map.PixelYExact(label.rect[2]);
+    constexpr Real kFar = 1e6L;
+    for (Real r : {left, top, right, bottom})
+        if (!std::isfinite(r) || std::fabs(r) > kFar) return std::nullopt;
+    if (left < 0 || top < 0) return std::nullopt;
+    return LabelPixelBox{RoundToInt(left), RoundToInt(top), RoundToInt(right), RoundToInt(bottom)};
+}
+
+int LabelAt(const std::vector<EquationLabel>& labels, const WorldMap& map, int px, int py) {
+    for (std::size_t i = labels.size(); i-- > 0;) {
+        const std::optional<LabelPixelBox> box = LabelBoxOnPicture(labels[i], map);
+        if (box && px >= box->left && px <= box->right && py >= box->top && py <= box->bottom)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void MoveLabelCorner(EquationLabel& label, const WorldMap& map, int px, int py) {
+    const ViewRect& v = map.View();
+    const WorldPoint corner = map.ToWorld(px, py);
+    const Real width = label.rect[1] - (label.rect[0] + v.centreX);
+    const Real height = label.rect[2] - (label.rect[3] + v.centreY);
+    label.rect[0] = corner.x - v.centreX;
+    label.rect[3] = corner.y - v.centreY;
+    label.rect[1] = corner.x + width;
+    label.rect[2] = corner.y + height;
+    label.anchor = -1;
+}
+
 }  // namespace zv

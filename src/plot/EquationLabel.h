@@ -4,6 +4,7 @@
 // relative to the view centre.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,5 +47,20 @@ void LayOutLabels(std::vector<EquationLabel>& labels, const WorldMap& map, int32
 // their place in the window (their offsets from the centre scale along).
 void RescaleFrameLabels(std::vector<EquationLabel>& labels, Real newHalfWidth, Real newHalfHeight,
                         Real oldHalfWidth, Real oldHalfHeight);
+
+// The box a shown label covers on the picture, in pixels (right and bottom
+// as the last measuring found them); empty for a label not on the picture.
+struct LabelPixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+std::optional<LabelPixelBox> LabelBoxOnPicture(const EquationLabel& label, const WorldMap& map);
+// The last label whose box holds the pixel (drawn last, so on top), or -1.
+int LabelAt(const std::vector<EquationLabel>& labels, const WorldMap& map, int px, int py);
+// A label dragged by hand: its corner goes to the pixel, its measured far
+// corner along with it, and it is marked as placed by hand (-1).
+void MoveLabelCorner(EquationLabel& label, const WorldMap& map, int px, int py);
 
 }  // namespace zv

@@ -25,13 +25,10 @@ struct LaterGroup {
 };
 
 const LaterGroup kLater[] = {
-    {"the other equation dialogs", {508, 713}},
-    {"mouse modes", {121, 123, 122, 125, 124, 129}},
+    {"the other equation dialogs", {508}},
     {"the sequence and trajectory tools of the one-item menu", {782, 781, 780}},
     {"the 3D window (the surface of revolution)", {747}},
-    {"shading and inequalities", {811, 891, 893, 892}},
     {"trajectory traces and time windows", {882, 630, 631, 632}},
-    {"the mouse data", {735}},
 };
 
 std::set<int> LaterCommands() {

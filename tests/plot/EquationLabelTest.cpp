@@ -103,5 +103,46 @@ TEST(EquationLabelPlace, FrameLabelsScaleWithTheViewOthersStay) {
     }
 }
 
+// A shown label with its corner at pixel (left, top), measured w x h pixels.
+EquationLabel LabelAtPixels(const WorldMap& m, int left, int top, int w, int h) {
+    EquationLabel l;
+    l.shown = 1;
+    l.text = "y = x";
+    const WorldPoint corner = m.ToWorld(left, top);
+    const WorldPoint far = m.ToWorld(left + w, top + h);
+    l.rect = {corner.x - m.View().centreX, far.x, far.y, corner.y - m.View().centreY};
+    return l;
+}
+
+TEST(EquationLabelDrag, HitTestFindsTheTopmostLabelUnderThePoint) {
+    const WorldMap m = TestMap();
+    std::vector<EquationLabel> labels = {LabelAtPixels(m, 10, 10, 40, 10), LabelAtPixels(m, 30, 15, 40, 10)};
+    struct Case {
+        const char* name;
+        int x, y, found;
+    };
+    const Case cases[] = {{"first only", 12, 12, 0}, {"both: the later one", 35, 18, 1},
+                          {"on the far corner", 70, 25, 1}, {"beside them", 90, 90, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LabelAt(labels, m, c.x, c.y), c.found);
+    }
+    labels[1].shown = 0;
+    EXPECT_EQ(LabelAt(labels, m, 35, 18), 0);
+}
+
+TEST(EquationLabelDrag, MovedLabelKeepsItsSizeAndIsPlacedByHand) {
+    const WorldMap m = TestMap();
+    EquationLabel l = LabelAtPixels(m, 10, 10, 40, 10);
+    MoveLabelCorner(l, m, 50, 60);
+    EXPECT_EQ(l.anchor, -1);
+    const std::optional<LabelPixelBox> box = LabelBoxOnPicture(l, m);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->left, 50);
+    EXPECT_EQ(box->top, 60);
+    EXPECT_EQ(box->right, 90);
+    EXPECT_EQ(box->bottom, 70);
+}
+
 }  // namespace
 }  // namespace zv

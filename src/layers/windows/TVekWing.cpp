@@ -136,6 +136,7 @@ void TVekWing::AxesChanged() {
 
 void TVekWing::DrawBase(platform::DC& dc) {
     PaintBackground(dc);
+    DrawUnderAxes(dc);
     DrawAxesAndGrid(dc);
 }
 

@@ -93,6 +93,8 @@ protected:
     // The first step of every base picture: the background colour over the
     // whole picture (and, in the export layer, the background bitmap).
     virtual void PaintBackground(platform::DC& dc);
+    // What lies on the background under the axes and grid (shaded regions).
+    virtual void DrawUnderAxes(platform::DC& /*dc*/) {}
     // What lies over the base picture (labels, annotations, pictures).
     virtual void DrawOverlays(platform::DC& /*dc*/) {}
     // The screen's layout steps, run just before the screen's pictures are

@@ -41,6 +41,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
 };
@@ -110,6 +111,8 @@ struct Window::Impl {
     std::deque<int> polledKeys;
     QEventLoop* mouseLoop = nullptr;                        // NextMouseMessage waiting
     std::deque<std::pair<MouseAction, MouseEvent>> mouseQueue;
+    int wheelEighths = 0;                                   // wheel turns short of a whole notch
+    CursorShape cursor = CursorShape::Arrow;
 
     // ---- helpers used by the widgets ----
     void PaintInto();            // runs OnPaint into the backing image when due
@@ -124,6 +127,7 @@ struct Window::Impl {
     void ApplyMenuStates();
     void HandleKey(int key, unsigned modifiers);
     void HandleMouse(int kind, const MouseEvent& e);  // 0 down, 1 move, 2 up, 3 double
+    void HandleWheel(const MouseEvent& e, int steps);
     QMouseEvent* MakeMouseEvent(MouseEvent event, bool down) const;
     void RecordPlacement();
     void TimerFired(int qtTimerId);

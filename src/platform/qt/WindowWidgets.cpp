@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTimerEvent>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include "platform/qt/ImageImpl.h"
 #include "platform/qt/KeyMap.h"
@@ -73,6 +74,20 @@ void ClientWidget::mouseReleaseEvent(QMouseEvent* e) {
 }
 void ClientWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     if (impl) impl->HandleMouse(3, ToMouseEvent(e));
+}
+
+void ClientWidget::wheelEvent(QWheelEvent* e) {
+    if (!impl) return;
+    // A notch is 120 eighths of a degree; fine-grained wheels add up to one.
+    impl->wheelEighths += e->angleDelta().y();
+    const int steps = impl->wheelEighths / 120;
+    if (steps == 0) return;
+    impl->wheelEighths -= steps * 120;
+    MouseEvent m;
+    const QPoint p = e->position().toPoint();
+    m.pos = {p.x(), p.y()};
+    m.state = ProgramModifiers(e->modifiers());
+    impl->HandleWheel(m, steps);
 }
 
 void ClientWidget::keyPressEvent(QKeyEvent* e) {

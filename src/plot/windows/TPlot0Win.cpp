@@ -50,6 +50,9 @@ const platform::CommandTable& TPlot0Win::ClassCommands() {
              w.trajectories_.strobeSize = static_cast<int16_t>(RoundToInt(size));
              w.Changed();
          }},
+        {{mouse::kFirst, mouse::kLast}, [](W& w, int id) { w.SetMouseMode(static_cast<int16_t>(id)); },
+         [](const W& w, int id) { return id != mouse::kTrajectory || w.TrajectoryClicksPossible(); },
+         [](const W& w, int id) { return id == w.mouseMode_; }},
     });
     return table;
 }

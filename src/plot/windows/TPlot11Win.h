@@ -99,6 +99,8 @@ public:
     void TakeDocument(DocumentState document);
     // What the window keeps of its document without using it.
     const DocumentState& KeptDocument() const { return keptDocument_; }
+    // The layers that draw and edit a kept part (the shaded regions) change it here.
+    DocumentState& KeptDocumentRef() { return keptDocument_; }
 
 protected:
     // Reads into a fresh state; the window changes only when all was read.

@@ -61,6 +61,8 @@ DocumentState TPlot11Win::MakeDocument() const {
     const TrajectorySettings& t = *Trajectories();
     doc.c[CReal::ClosedCurveTolerance] = t.closedCurvePx;
     doc.c[CReal::ZeroVectorTolerance] = t.zeroVectorPx;
+    doc.a[AWord::MouseMode] = MouseMode();
+    doc.c[CReal::RecentreFactor] = RecentreFactor();
     return doc;
 }
 
@@ -72,6 +74,8 @@ void TPlot11Win::TakeDocument(DocumentState document) {
         const Real v = document.c[offset];
         if (std::isfinite(v) && v > 0) *value = v;
     }
+    SetRecentreFactor(document.c[CReal::RecentreFactor]);
+    const int16_t storedMode = document.a[AWord::MouseMode];
     PlotWindowContents c = ContentsFromDocument(std::move(document));
 
     // The header first: the placement decides the client size the view is
@@ -123,6 +127,7 @@ void TPlot11Win::TakeDocument(DocumentState document) {
     TakePictures(std::move(keptDocument_.pictures));
     keptDocument_.pictures.clear();
     ItemListChanged();
+    SetMouseMode(OpenedMouseMode(storedMode));
     AfterDocumentLoaded();
     NumberFormatChanged();
     InvalidateBase();

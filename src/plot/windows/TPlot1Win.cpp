@@ -65,7 +65,7 @@ const DependencySet& TPlot1Win::Dependencies() {
     // Rebuilt from the items on each use: walking the trees costs little
     // next to a redraw, and no compile, deletion or load can leave it stale.
     const std::vector<EvaluatedText> texts = EvaluatedTexts();
-    DependencyExtras extras;
+    DependencyExtras extras = ExtraDependencies();
     extras.evaluatedTexts = texts;
     dependencies_ = BuildDependencySet(Items(), Translator(), extras);
     return dependencies_;

@@ -49,6 +49,8 @@ public:
     void ParametersReplaced();
     // Which node codes the items use, rebuilt from the items as they are now.
     const DependencySet& Dependencies();
+    // What besides the items uses parameters (shaded regions' linked bounds).
+    virtual DependencyExtras ExtraDependencies() const { return {}; }
     // How often a parameter change or an animation frame redrew the window.
     int ParameterRedraws() const { return parameterRedraws_; }
 

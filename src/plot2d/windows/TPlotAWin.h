@@ -26,6 +26,7 @@ public:
 protected:
     const DrawerRegistry& Drawers() const override;
     void ViewChanged() override;
+    void BeforeMouseViewChange() override { ForgetImplicitTracesIfAsked(); }
 
 private:
     // Every implicit item forgets its traced pieces, when the option asks.

@@ -73,6 +73,8 @@ AnalysisTools& TPlotCWin::Tools() {
 
 void TPlotCWin::ItemListChanged() {
     TPlotBWin::ItemListChanged();
+    // The data item never names an item that is gone.
+    if (dataItem_ >= Items().Count()) dataItem_ = -1;
     if (tools_) tools_->ItemsChanged();
 }
 
@@ -157,6 +159,7 @@ const platform::CommandTable& TPlotCWin::ClassCommands() {
         {kCmdAskCoordinates, [](W& w, int) { w.askCoordinates_ = !w.askCoordinates_; }, editingPolynomial,
          [](const W& w, int) { return w.askCoordinates_; }},
         {kCmdShowCoefficients, Call<&W::ShowCoefficients>, editingPolynomial},
+        {kCmdMouseData, Call<&W::MouseDataCommand>, nullptr, [](const W& w, int) { return w.dataItem_ >= 0; }},
         // The analysis tools of the "Una" and "Dos" menus, enabled while there
         // are items they work on.
         {AnalysisTools::kCmdZeros, tool, toolEnabled},

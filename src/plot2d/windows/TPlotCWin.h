@@ -36,6 +36,7 @@ public:
     static constexpr int kCmdPolynomialAttributes = 823;
     static constexpr int kCmdAskCoordinates = 824;
     static constexpr int kCmdShowCoefficients = 825;
+    static constexpr int kCmdMouseData = 735;  // "&Ratón ..."
 
     const platform::CommandTable& Commands() const override { return ClassCommands(); }
     static const platform::CommandTable& ClassCommands();
@@ -71,12 +72,20 @@ public:
     // The size a new point item takes; a point dialog's OK sets it.
     int16_t DefaultPointSize() const { return defaultPointSize_; }
 
+    // ---- mouse (TPlotCWinMouse.cpp) ----
+    // The item the read-out mode collects clicked points in, -1 none.
+    int DataItem() const { return dataItem_; }
+    // -1, or an existing item; an item makes the mode the read-out.
+    void SetDataItem(int index);
+    bool DragObjectAt(platform::Point pixel) override;
+
     // The analysis tools of the "Una" and "Dos" menus (made on first use).
     AnalysisTools& Tools();
     void ItemListChanged() override;
 
 protected:
-    void OnMouseDown(const platform::MouseEvent& e) override;
+    bool DispatchMouse(platform::MouseButton button, platform::Point at) override;
+    void MouseModeChanged(int16_t old) override;
     void OnMouseMove(const platform::MouseEvent& e) override;
     void OnMouseUp(const platform::MouseEvent& e) override;
     void DrawOverlays(platform::DC& dc) override;
@@ -115,12 +124,18 @@ private:
     bool PolynomialStillThere();
     void PolynomialChanged();
     void PolynomialRightClick(WorldPoint at, int point);
+    // Mouse table actions of this layer.
+    void CollectAt(platform::Point at);
+    void PolynomialPressAt(platform::Point at);
+    void PolynomialRightAt(platform::Point at);
+    void MouseDataCommand();
     void ShowCoefficients();
 
     bool dialogOpen_ = false;
     int16_t defaultPointSize_ = 3;
     int polynomial_ = -1;
     int dragPoint_ = -1;
+    int dataItem_ = -1;
     bool askCoordinates_ = false;
     std::string captionBeforePolynomial_;
     HelpTextWindow* coefficients_ = nullptr;

@@ -30,6 +30,7 @@ bool TPlotCWin::StartPolynomialEditing(int index) {
     if (polynomial_ >= 0) return polynomial_ == index;
     polynomial_ = index;
     dragPoint_ = -1;
+    SetMouseMode(mouse::kPolynomial);
     captionBeforePolynomial_ = Caption();
     SetMenu(kEditingMenu);
     SetCaption(res::String(kEditingCaption));
@@ -42,6 +43,8 @@ void TPlotCWin::FinishPolynomialEditing() {
     const int index = polynomial_;
     polynomial_ = -1;
     dragPoint_ = -1;
+    // Left by "Terminar" the editing gives the read-out; left by another mode, that mode stays.
+    if (MouseMode() == mouse::kPolynomial) SetMouseMode(mouse::kCoordinates);
     // A document read or emptied meanwhile took the polynomial with it.
     if (index < Items().Count() && Items().Item(index).IsPolynomial()) {
         CompileItem(Items().Item(index), Translator());
@@ -76,18 +79,15 @@ void TPlotCWin::PolynomialChanged() {
     Invalidate();
 }
 
-void TPlotCWin::OnMouseDown(const platform::MouseEvent& e) {
-    if (!PolynomialStillThere()) {
-        TPlotBWin::OnMouseDown(e);
-        return;
-    }
-    const PlotItem& item = Items().Item(polynomial_);
-    const int point = FindPolynomialPoint(item, Map(), e.pos.x, e.pos.y);
-    if (e.button == platform::MouseButton::Left) {
-        dragPoint_ = point;
-    } else if (e.button == platform::MouseButton::Right) {
-        PolynomialRightClick(PixelToWorld(e.pos.x, e.pos.y), point);
-    }
+void TPlotCWin::PolynomialPressAt(platform::Point at) {
+    if (!PolynomialStillThere()) return;
+    dragPoint_ = FindPolynomialPoint(Items().Item(polynomial_), Map(), at.x, at.y);
+}
+
+void TPlotCWin::PolynomialRightAt(platform::Point at) {
+    if (!PolynomialStillThere()) return;
+    const int point = FindPolynomialPoint(Items().Item(polynomial_), Map(), at.x, at.y);
+    PolynomialRightClick(PixelToWorld(at.x, at.y), point);
 }
 
 void TPlotCWin::OnMouseMove(const platform::MouseEvent& e) {
