@@ -88,6 +88,7 @@ void PlanFill(const Canvas& c, const ShadeRange& range, const BoundsAt& bounds, 
     };
     Real previousOrder = 0;
     Real previousX = 0;
+    int previousCol = first - 1;
     bool havePrevious = false;
     for (int col = first;; col = std::min(col + step, last)) {
         const bool lastColumn = col >= last;
@@ -99,6 +100,7 @@ void PlanFill(const Canvas& c, const ShadeRange& range, const BoundsAt& bounds, 
             ru = std::clamp(ru, 0, c.height);
             rl = std::clamp(rl, 0, c.height);
             bool closeHere = lastColumn;
+            bool crossed = false;
             if ((ru == 0 && rl == 0) || d == 0) {
                 closeHere = true;
             } else if (havePrevious && previousOrder != 0 && order != 0 && (order > 0) != (previousOrder > 0)) {
@@ -117,7 +119,8 @@ void PlanFill(const Canvas& c, const ShadeRange& range, const BoundsAt& bounds, 
                         if ((gm > 0) == (ga > 0)) a = m, ga = gm;
                         else b = m;
                     }
-                    col = std::clamp(ColumnOf(c, (a + b) / 2), first, last);
+                    // Between the previous column and this one, so the sweep always moves on.
+                    col = std::clamp(ColumnOf(c, (a + b) / 2), previousCol + 1, col);
                     x = WorldXOf(c, col);
                     if (bounds(x, lower, upper, order)) {
                         ru = std::clamp(RowOf(c, upper), 0, c.height);
@@ -126,6 +129,7 @@ void PlanFill(const Canvas& c, const ShadeRange& range, const BoundsAt& bounds, 
                     ru = rl = (ru + rl) / 2;
                 }
                 closeHere = true;
+                crossed = true;
             }
             if (!commonPart || ru <= rl) {
                 top.push_back({col, ru});
@@ -139,8 +143,10 @@ void PlanFill(const Canvas& c, const ShadeRange& range, const BoundsAt& bounds, 
                     bottom.push_back({col, rl});
                 }
             }
-            previousOrder = order;
+            // After a crossing the next column starts afresh on the other side.
+            previousOrder = crossed ? 0 : order;
             previousX = x;
+            previousCol = col;
             havePrevious = true;
         } else if (lastColumn) {
             close();

@@ -181,6 +181,21 @@ TEST_F(Shading, FillBetweenCrossingCurvesIsSplitAtTheCrossing) {
     }
 }
 
+TEST_F(Shading, FillBetweenCurvesCrossingBetweenColumnsEnds) {
+    // Crossings that fall between two columns of a wide picture: the sweep
+    // moves on past each of them.
+    const int16_t sine = Curve("sin(x)");
+    const int16_t line = Curve("x/2");
+    ViewRect v;
+    v.halfWidth = 5;
+    map_ = *WorldMap::Make(v, ImageRect{0, 0, 1000, 700});
+    ShadeOptions o;
+    o.fill = true;
+    const std::vector<ShadeShape> shapes = Plan({Region(sine, line)}, o);
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_GE(shapes[0].polygons.size(), 3u);  // split at the crossings x = 0 and x = +-1.895
+}
+
 TEST_F(Shading, CommonPartOfAboveAndBelowIsTheWedge) {
     const int16_t rising = Curve("x");
     const int16_t falling = Curve("2-x");
