@@ -22,6 +22,15 @@ function(zv_test name)
   target_link_libraries(test_${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(test_${name} PRIVATE ZV_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  # A test file's own code is thin and its compile time is mostly the
+  # optimiser's and the test framework's header: test files are compiled
+  # unoptimised with line tables only (the code they test keeps the build's
+  # flags), and the framework's header is parsed once per test program.
+  # Together they about halve the build of the tests.
+  if(ZV_FAST_TEST_BUILD)
+    target_compile_options(test_${name} PRIVATE -O0 -g1)
+    target_precompile_headers(test_${name} PRIVATE <gtest/gtest.h> <string> <vector>)
+  endif()
   # Value-parameterised rows are named by their name generators; NO_PRETTY_VALUES
   # keeps CTest from appending the printed parameter (for a struct, its bytes,
   # pointers included), so the names stay the same from run to run.

@@ -8,9 +8,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
 cd "${ZV_BUILD_DIR:-$root/build}"
 ctest --output-on-failure -j "${ZV_JOBS:-2}" --timeout 300
-# ZV_SANITIZE=1: then every test once more, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (and Clang) in a tree of its own. Off by default:
-# on two cores it doubles the run.
-if [ "${ZV_SANITIZE:-0}" != 0 ]; then
+# Then every test once more, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (and Clang) in a tree of its own; any report
+# fails the run. ZV_SANITIZE=0 leaves it out (it about doubles the time).
+if [ "${ZV_SANITIZE:-1}" != 0 ]; then
     "$root/scripts/sanitize.sh"
 fi

@@ -67,7 +67,7 @@ void ShiftPicture(PastedPicture& p, Real anchorX, Real anchorY, int sign) {
     p.rect[kPicTop] += sign * anchorY;
 }
 
-std::optional<std::array<int32_t, 4>> MetafileFrame(const std::vector<uint8_t>& emf) {
+std::optional<std::array<int32_t, 4>> FrameOfMetafile(const std::vector<uint8_t>& emf) {
     if (emf.size() < kFrameOffset + 16) return std::nullopt;
     if (static_cast<uint32_t>(ReadI32(emf, 0)) != kHeaderRecord) return std::nullopt;
     return std::array<int32_t, 4>{ReadI32(emf, kFrameOffset), ReadI32(emf, kFrameOffset + 4),
@@ -75,7 +75,7 @@ std::optional<std::array<int32_t, 4>> MetafileFrame(const std::vector<uint8_t>& 
 }
 
 std::optional<PixelSize> MetafilePixelSize(const std::vector<uint8_t>& emf, int pixelsPerInch) {
-    const auto frame = MetafileFrame(emf);
+    const auto frame = FrameOfMetafile(emf);
     if (!frame || pixelsPerInch <= 0) return std::nullopt;
     const int64_t w = int64_t{(*frame)[2]} - (*frame)[0];
     const int64_t h = int64_t{(*frame)[3]} - (*frame)[1];

@@ -41,7 +41,7 @@ struct PixelSize {
 
 // The frame of an enhanced metafile's header (left, top, right, bottom in
 // 0.01 mm); nothing when the bytes have no header.
-std::optional<std::array<int32_t, 4>> MetafileFrame(const std::vector<uint8_t>& emf);
+std::optional<std::array<int32_t, 4>> FrameOfMetafile(const std::vector<uint8_t>& emf);
 
 // The screen size of an enhanced metafile from its header's frame (in
 // 0.01 mm) at that many pixels per inch; nothing when the bytes have no

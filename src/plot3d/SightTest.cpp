@@ -95,7 +95,7 @@ struct SightTester::Surface {
 };
 
 SightTester::SightTester(const SceneView& view, const ItemArray& items, FormulaTranslator& ft, SightSettings settings)
-    : view_(view), items_(items), ft_(ft), settings_(settings), step_(view.sightStep) {
+    : view_(view), ft_(ft), settings_(settings), step_(view.sightStep) {
     bool familyShown = false;
     for (int i = 0; i < items.Count(); ++i) {
         const PlotItem& p = items.Item(i);

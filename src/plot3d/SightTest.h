@@ -75,7 +75,6 @@ private:
     bool HiddenByParametric(Surface& s, const Vec3& start);
 
     const SceneView& view_;
-    const ItemArray& items_;
     FormulaTranslator& ft_;
     SightSettings settings_;
     Real step_ = 0;

@@ -13,12 +13,11 @@ namespace {
 constexpr int kLabelZero = 182;
 constexpr int kLabelIntersection = 183;
 constexpr int kLabelExtreme = 184;
-constexpr int kSeleccioneAlgoText = 415;
 constexpr int kUndefinedText = 1730;
 
 std::string Str(int n) { return res::String(n); }
 
-// "no se encontró" or "demasiado".
+// "no se encontró", "demasiado" or "seleccione algo".
 std::string NothingFound(ErrorCode code) { return Str(ErrorStringNumber(code)); }
 
 void FillLines(platform::Dialog& d, int list, std::initializer_list<const char*> lines) {
@@ -40,16 +39,12 @@ void TZeroDlg::SetupWindow() {
 
 void TZeroDlg::Next() {
     shown_ = false;
-    const int item = Chosen(kFirstList);
-    if (item < 0) {
-        SetText(kResult, Str(kSeleccioneAlgoText));
-        SetMark(std::nullopt);
-        return;
-    }
+    int item = -1;
+    if (!ChosenOne(item)) return;
     TPlot11Win& w = Window();
     const FoundPoint z = NextZero(w.Items().Item(item), w.Translator(), w.Map().View().halfHeight, nextCell_);
     if (z.code != err::kOk) {
-        SetText(kResult, z.code == err::kSeleccioneAlgo ? Str(kSeleccioneAlgoText) : NothingFound(z.code));
+        SetText(kResult, NothingFound(z.code));
         SetMark(std::nullopt);
         return;
     }
@@ -98,12 +93,8 @@ void TExtrDlg::ChoiceChanged(int list) {
 
 void TExtrDlg::Next() {
     shown_ = false;
-    const int item = Chosen(kFirstList);
-    if (item < 0) {
-        SetText(kResult, Str(kSeleccioneAlgoText));
-        SetMark(std::nullopt);
-        return;
-    }
+    int item = -1;
+    if (!ChosenOne(item)) return;
     TPlot11Win& w = Window();
     const PlotItem& p = w.Items().Item(item);
     const std::string coordinate = this->Text(kCoordinateList);
@@ -162,12 +153,8 @@ void TInterCCDlg::SetupWindow() {
 
 void TInterCCDlg::Next() {
     shown_ = false;
-    const int a = Chosen(kFirstList), b = Chosen(kSecondList);
-    if (a < 0 || b < 0) {
-        SetText(kResult, Str(kSeleccioneAlgoText));
-        SetMark(std::nullopt);
-        return;
-    }
+    int a = -1, b = -1;
+    if (!ChosenPair(a, b, false)) return;
     if (a == b) {
         Window().ReportError(err::kSeleccioneDos);
         return;
@@ -177,7 +164,7 @@ void TInterCCDlg::Next() {
     const SearchView view{v.xMin, v.xMax, v.yMin, v.yMax};
     const Intersection p = NextIntersection(w.Items().Item(a), w.Items().Item(b), w.Translator(), view, nextCell_);
     if (p.code != err::kOk) {
-        SetText(kResult, p.code == err::kSeleccioneAlgo ? Str(kSeleccioneAlgoText) : NothingFound(p.code));
+        SetText(kResult, NothingFound(p.code));
         SetMark(std::nullopt);
         return;
     }

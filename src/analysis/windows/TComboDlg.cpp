@@ -5,6 +5,7 @@
 #include "layers/NumberFormat.h"
 #include "plot/CompileItem.h"
 #include "plot/windows/TPlot11Win.h"
+#include "resources/Resources.h"
 
 namespace zv {
 
@@ -50,6 +51,30 @@ void TComboDlg::Fill(ListState& s, int keep) {
 
 void TComboDlg::ItemsChanged() {
     for (ListState& s : lists_) Fill(s, Chosen(s.list));
+    SetMark(std::nullopt);
+}
+
+bool TComboDlg::ChosenPair(int& first, int& second, bool report) {
+    first = Chosen(kFirstList);
+    second = Chosen(kSecondList);
+    if (first >= 0 && second >= 0) return true;
+    NothingChosen(report);
+    return false;
+}
+
+bool TComboDlg::ChosenOne(int& item) {
+    item = Chosen(kFirstList);
+    if (item >= 0) return true;
+    NothingChosen(false);
+    return false;
+}
+
+void TComboDlg::NothingChosen(bool report) {
+    if (report) {
+        window_.ReportError(err::kSeleccioneAlgo);
+        return;
+    }
+    SetText(kResult, res::String(ErrorStringNumber(err::kSeleccioneAlgo)));
     SetMark(std::nullopt);
 }
 

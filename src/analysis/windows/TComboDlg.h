@@ -35,6 +35,12 @@ public:
     int Chosen(int list) const;
     // Chooses an item in a list (for the window's commands and tests).
     void Choose(int list, int item);
+    // The chosen items of the first and the second list; when either has
+    // none, "seleccione algo" is shown in the result field (and the mark
+    // goes) or, with `report`, told by the window; false then.
+    bool ChosenPair(int& first, int& second, bool report);
+    // The same for the first list alone (shown in the result field).
+    bool ChosenOne(int& item);
 
 protected:
     void SetupWindow() override;
@@ -64,6 +70,7 @@ private:
         std::vector<int> items;  // item index of each line
     };
     bool Qualifies(const ListState& s, int item) const;
+    void NothingChosen(bool report);
     void Fill(ListState& s, int keep);
 
     TPlot11Win& window_;

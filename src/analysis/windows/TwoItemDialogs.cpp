@@ -83,11 +83,8 @@ bool TCombineDlg::OnButton(int id) {
     for (const CombineButton& b : kCombineButtons) {
         if (b.id != id) continue;
         TPlot11Win& w = Window();
-        const int f = Chosen(kFirstList), g = Chosen(kSecondList);
-        if (f < 0 || g < 0) {
-            w.ReportError(err::kSeleccioneAlgo);
-            return false;
-        }
+        int f = -1, g = -1;
+        if (!ChosenPair(f, g, true)) return false;
         Combine op = b.op;
         if (IsField(w.Items().Item(f).kind) && id == 754) op = Combine::Projection;
         if (IsField(w.Items().Item(f).kind) && id == 756) op = Combine::Perpendicular;
@@ -113,11 +110,8 @@ void TDistDlg::SetupWindow() {
 
 void TDistDlg::Measure() {
     TPlot11Win& w = Window();
-    const int p = Chosen(kFirstList), q = Chosen(kSecondList);
-    if (p < 0 || q < 0) {
-        SetText(kResult, res::String(415));
-        return;
-    }
+    int p = -1, q = -1;
+    if (!ChosenPair(p, q, false)) return;
     Real d = 0;
     SetText(kResult, PointDistance(w.Items().Item(p), w.Items().Item(q), w.Translator(), d) ? FormatValue(d) : "?");
 }
@@ -145,11 +139,8 @@ void T2VolDlg::SetupWindow() {
 
 void T2VolDlg::Compute() {
     TPlot11Win& w = Window();
-    const int f = Chosen(kFirstList), g = Chosen(kSecondList);
-    if (f < 0 || g < 0) {
-        w.ReportError(err::kSeleccioneAlgo);
-        return;
-    }
+    int f = -1, g = -1;
+    if (!ChosenPair(f, g, true)) return;
     IntervalFields in;
     if (!Interval(*this, w, 211, 212, 213, in)) return;
     Real c = 0;
@@ -191,11 +182,8 @@ void TSectionDlg::SetupWindow() {
 
 void TSectionDlg::Compute() {
     TPlot11Win& w = Window();
-    const int f = Chosen(kFirstList), g = Chosen(kSecondList);
-    if (f < 0 || g < 0) {
-        w.ReportError(err::kSeleccioneAlgo);
-        return;
-    }
+    int f = -1, g = -1;
+    if (!ChosenPair(f, g, true)) return;
     IntervalFields in;
     if (!Interval(*this, w, 212, 213, 216, in)) return;
     int shape = 0;
@@ -236,11 +224,8 @@ void TLineDlg::SetupWindow() {
 
 void TLineDlg::Compute() {
     TPlot11Win& w = Window();
-    const int field = Chosen(kFirstList), curve = Chosen(kSecondList);
-    if (field < 0 || curve < 0) {
-        w.ReportError(err::kSeleccioneAlgo);
-        return;
-    }
+    int field = -1, curve = -1;
+    if (!ChosenPair(field, curve, true)) return;
     IntervalFields in;
     if (!Interval(*this, w, 211, 212, 213, in)) return;
     lower_ = Text(211), upper_ = Text(212), n_ = Text(213);

@@ -145,7 +145,7 @@ void TVekWinm::EditPicture(int index) {
     const int result = dialog.Execute();
     Shift(e.record, -1);
     if (result == TMetaDlg::kCut || result == TMetaDlg::kCopy) {
-        const auto frame = MetafileFrame(e.record.metafile);
+        const auto frame = FrameOfMetafile(e.record.metafile);
         if (e.player && frame)
             platform::SetClipboardPicture(*e.player, {(*frame)[0], (*frame)[1], (*frame)[2], (*frame)[3]}, {});
     }
