@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/Dialog.h"
+#include "support/MenuChecks.h"
 #include "plot/Document.h"
 #include "plot/MouseGeometry.h"
 
@@ -19,18 +20,8 @@ namespace {
 
 using namespace zv;
 
-// The check mark a menu item shows once the menu was refreshed.
-bool MenuChecked(const std::vector<platform::MenuNode>& nodes, int command) {
-    for (const platform::MenuNode& n : nodes) {
-        if (n.kind == platform::MenuNode::Kind::Item && n.command == command) return n.checked;
-        if (MenuChecked(n.children, command)) return true;
-    }
-    return false;
-}
-bool Checked(platform::Window& w, int command) {
-    w.RefreshMenu();
-    return MenuChecked(w.MenuBar(), command);
-}
+using test::Checked;
+using test::MenuChecked;
 using platform::MouseButton;
 using platform::Point;
 namespace fs = std::filesystem;

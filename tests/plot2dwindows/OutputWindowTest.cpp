@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "Plot2WindowFixture.h"
+#include "support/MenuChecks.h"
 #include "layers/AxesSettings.h"
 #include "layers/windows/PictureOutput.h"
 #include "platform/DC.h"
@@ -59,20 +60,11 @@ platform::Image Played(const platform::Picture& picture) {
     return image;
 }
 
-const platform::MenuNode* FindItem(const std::vector<platform::MenuNode>& nodes, int command) {
-    for (const platform::MenuNode& n : nodes) {
-        if (n.command == command) return &n;
-        if (const platform::MenuNode* inner = FindItem(n.children, command)) return inner;
-    }
-    return nullptr;
-}
-
 // The menu item as the menu shows it when it opens now.
 platform::MenuNode MenuItem(platform::Window& w, int command) {
-    w.RefreshMenu();
-    const platform::MenuNode* item = FindItem(w.MenuBar(), command);
-    EXPECT_NE(item, nullptr) << command;
-    return item ? *item : platform::MenuNode{};
+    const std::optional<platform::MenuNode> item = test::RefreshedMenuItem(w, command);
+    EXPECT_TRUE(item.has_value()) << command;
+    return item.value_or(platform::MenuNode{});
 }
 
 // The font heights of the texts of a picture.
@@ -346,6 +338,36 @@ TEST_F(OutputWindow, PastedBackgroundIsDrawnCutAndOfferedAfterSaving) {
     EXPECT_TRUE(w.Output().BackgroundFromFile());
     EXPECT_EQ(O::ProposedBackgroundPath("C:\\a\\curva.zv2"), "C:\\a\\curva1.bmp");
     EXPECT_EQ(O::ProposedBackgroundPath("/a.b/curva"), "/a.b/curva1.bmp");
+}
+
+TEST_F(OutputWindow, BackgroundBitmapFromAFileTravelsWithTheDocumentByItsPath) {
+    TPlot2Win& w = MakeSine();
+    ASSERT_TRUE(platform::Image(30, 20, platform::Rgb(0, 0, 200)).Save(File("fondo.bmp").string(), platform::ImageFormat::Bmp));
+    script_.AnswerFileDialog(File("fondo.bmp").string());
+    ASSERT_TRUE(w.Command(O::kCmdOpenBitmap));
+    script_.AnswerFileDialog(File("con-fondo.zv2").string());
+    ASSERT_TRUE(w.Save());
+    EXPECT_EQ(w.MakeDocument().bitmapPath, File("fondo.bmp").string());
+
+    // Opened again, the bitmap is back under the graph.
+    TPlot2Win* again = NewWindow();
+    ASSERT_EQ(again->OpenDocumentPath(File("con-fondo.zv2").string()), err::kOk);
+    ASSERT_NE(again->Output().Background(), nullptr);
+    EXPECT_EQ(again->Output().BackgroundPath(), File("fondo.bmp").string());
+    EXPECT_EQ(Painted(*again).Pixel(5, 5), platform::Rgb(0, 0, 200));
+    again->Destroy();
+
+    // With the file gone it is left out, error 2 is shown, and the path stays
+    // for the next save.
+    fs::remove(File("fondo.bmp"));
+    TPlot2Win* without = NewWindow();
+    const std::size_t before = script_.Messages().size();
+    ASSERT_EQ(without->OpenDocumentPath(File("con-fondo.zv2").string()), err::kOk);
+    ASSERT_EQ(script_.Messages().size(), before + 1);
+    EXPECT_EQ(script_.Messages().back().text, Message(err::kNoSeEncontro));
+    EXPECT_EQ(without->Output().Background(), nullptr);
+    EXPECT_EQ(without->MakeDocument().bitmapPath, File("fondo.bmp").string());
+    without->Destroy();
 }
 
 TEST_F(OutputWindow, OpenBitmapReportsMissingAndDamagedFiles) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Plot2WindowFixture.h"
+#include "support/MenuChecks.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -50,14 +51,7 @@ protected:
 
 };
 
-// The check mark a menu item shows once the menu was refreshed.
-bool MenuChecked(const std::vector<platform::MenuNode>& nodes, int command) {
-    for (const platform::MenuNode& n : nodes) {
-        if (n.kind == platform::MenuNode::Kind::Item && n.command == command) return n.checked;
-        if (MenuChecked(n.children, command)) return true;
-    }
-    return false;
-}
+using test::MenuChecked;
 
 int CountInRow(const platform::Image& img, int row, platform::ColorRef colour) {
     int n = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Plot2WindowFixture.h"
+#include "support/MenuChecks.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -62,14 +63,7 @@ protected:
     TPlot2Win* win_ = nullptr;
 };
 
-// The check mark a menu item shows once the menu was refreshed.
-bool MenuChecked(const std::vector<platform::MenuNode>& nodes, int command) {
-    for (const platform::MenuNode& n : nodes) {
-        if (n.kind == platform::MenuNode::Kind::Item && n.command == command) return n.checked;
-        if (MenuChecked(n.children, command)) return true;
-    }
-    return false;
-}
+using test::MenuChecked;
 
 // The value of the fitted polynomial at x.
 Real ValueAt(const PlotItem& p, Real x) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Dialog.h"
+#include "support/MenuChecks.h"
 #include "plot/Document.h"
 #include "plot2d/Shading.h"
 #include "plot2d/windows/TShadeDlg.h"
@@ -20,18 +21,8 @@ namespace {
 
 using namespace zv;
 
-// The check mark a menu item shows once the menu was refreshed.
-bool MenuChecked(const std::vector<platform::MenuNode>& nodes, int command) {
-    for (const platform::MenuNode& n : nodes) {
-        if (n.kind == platform::MenuNode::Kind::Item && n.command == command) return n.checked;
-        if (MenuChecked(n.children, command)) return true;
-    }
-    return false;
-}
-bool Checked(platform::Window& w, int command) {
-    w.RefreshMenu();
-    return MenuChecked(w.MenuBar(), command);
-}
+using test::Checked;
+using test::MenuChecked;
 namespace fs = std::filesystem;
 
 constexpr int16_t kShadeColour = 10;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Plot2WindowFixture.h"
+#include "support/MenuChecks.h"
 #include "layers/SmoothDrawing.h"
 #include "platform/DC.h"
 #include "platform/Settings.h"
@@ -32,14 +33,6 @@ protected:
         return w;
     }
 };
-
-const platform::MenuNode* FindItem(const std::vector<platform::MenuNode>& nodes, int command) {
-    for (const platform::MenuNode& n : nodes) {
-        if (n.command == command) return &n;
-        if (const platform::MenuNode* inner = FindItem(n.children, command)) return inner;
-    }
-    return nullptr;
-}
 
 int Distance(platform::ColorRef a, platform::ColorRef b) {
     int d = 0;
@@ -107,9 +100,8 @@ TEST_F(SmoothDrawingWindow, TheCommandSwitchesAndKeepsTheChoiceForTheNextWindow)
     ASSERT_FALSE(w.Smooth());
     ASSERT_TRUE(w.Command(TVekWing::kCmdSmooth));
     EXPECT_TRUE(w.Smooth());
-    w.RefreshMenu();
-    const platform::MenuNode* item = FindItem(w.MenuBar(), TVekWing::kCmdSmooth);
-    ASSERT_NE(item, nullptr) << "under \"Misc\"";
+    const std::optional<platform::MenuNode> item = test::RefreshedMenuItem(w, TVekWing::kCmdSmooth);
+    ASSERT_TRUE(item.has_value()) << "under \"Misc\"";
     EXPECT_TRUE(item->checked);
     EXPECT_FALSE(w.IsChanged()) << "the document does not hold the choice";
     EXPECT_TRUE(ReadSmoothDrawing(platform::SettingsDirectory()));

@@ -122,6 +122,10 @@ protected:
     virtual void TakeKindSettings(const DocumentState& /*doc*/) {}
 
 private:
+    // Loads the document's background bitmap; error 2 when it cannot be
+    // loaded (its path is then kept for the next save).
+    ErrorCode TakeDocumentBackground();
+
     DocumentState keptDocument_ = MakeDefaultDocument(kPlot2Kind);
     // ---- end of plot documents ----
 };

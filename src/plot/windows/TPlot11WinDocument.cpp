@@ -7,6 +7,7 @@
 
 #include "plot/Document.h"
 #include "plot/DocumentContents.h"
+#include "layers/windows/PictureOutput.h"
 #include "plot/windows/TPlot11Win.h"
 #include "text/windows/TNoteWin.h"
 
@@ -63,6 +64,12 @@ DocumentState TPlot11Win::MakeDocument() const {
     doc.c[CReal::ZeroVectorTolerance] = t.zeroVectorPx;
     doc.a[AWord::MouseMode] = MouseMode();
     doc.c[CReal::RecentreFactor] = RecentreFactor();
+    // A background bitmap from a file is stored by its path; a path that
+    // could not be loaded when the document opened is kept as it was.
+    if (Output().Background() && Output().BackgroundFromFile()) {
+        doc.bitmapPath = Output().BackgroundPath();
+        doc.hasBitmapPath = true;
+    }
     return doc;
 }
 
@@ -126,11 +133,24 @@ void TPlot11Win::TakeDocument(DocumentState document) {
         if (p.anchor >= 0 && !IsAnchorItem(p.anchor)) p.anchor = -1;
     TakePictures(std::move(keptDocument_.pictures));
     keptDocument_.pictures.clear();
+    const ErrorCode bitmapError = TakeDocumentBackground();
     ItemListChanged();
     SetMouseMode(OpenedMouseMode(storedMode));
     AfterDocumentLoaded();
     NumberFormatChanged();
     InvalidateBase();
+    if (bitmapError != err::kOk) ShowErrorCode(bitmapError);
+}
+
+ErrorCode TPlot11Win::TakeDocumentBackground() {
+    const std::string path = keptDocument_.bitmapPath;
+    if (path.empty()) return err::kOk;
+    const ErrorCode code = Output().LoadBackground(path);
+    // Loaded (a bitmap larger than the screen is kept too): the window owns
+    // the path from now on. Otherwise the bitmap is left out and its path
+    // stays in the document.
+    if (code != err::kNoSeEncontro && code != err::kNoSePuedeAbrir) keptDocument_.bitmapPath.clear();
+    return code == err::kDemasiadoGrande ? err::kOk : code == err::kOk ? err::kOk : err::kNoSeEncontro;
 }
 
 ErrorCode TPlot11Win::ReadDocument(const std::string& path) {
