@@ -63,7 +63,7 @@ void TPlotRWin::DrawBase(platform::DC& dc) {
     const ColourWord background = RoleColour(kBackgroundRole, false);
     PaintSceneTexts(dc, lines.axisNames, PlatformFont(kNameFontRole), background, true);
     PaintSceneTexts(dc, lines.corners, PlatformFont(kLabelFontRole), background, false);
-    PaintSceneTextsBeside(dc, lines.endLabels, PlatformFont(kLabelFontRole), background, Axes().opaqueLabels);
+    PaintSceneTextsBeside(dc, lines.endLabels, PlatformFont(kNameFontRole), background, Axes().opaqueLabels);
 }
 
 }  // namespace zv
