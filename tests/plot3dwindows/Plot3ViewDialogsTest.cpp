@@ -20,6 +20,7 @@
 #include "plot/MouseGeometry.h"
 #include "plot3d/SpaceBoxForm.h"
 #include "plot3d/SurfaceKinds.h"
+#include "layers/windows/TColWin.h"
 #include "plot3d/windows/TObsDlg.h"
 #include "plot3d/windows/TPlot3Win.h"
 #include "plot3d/windows/TPlotSWin.h"
@@ -399,6 +400,42 @@ TEST_F(Plot3View, TheDependentWindowKeepsToTheModesTextPasteAndRecentre) {
     EXPECT_EQ(d->MouseMode(), mouse::kCoordinates);
     ASSERT_EQ(d->OpenDocumentPath(path.string()), err::kOk);
     EXPECT_EQ(d->MouseMode(), mouse::kText);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST_F(Plot3View, TheSurfaceDialogsColourButtonsLendTheItemsColoursToTheChooser) {
+    TPlot3Win& w = WithSurface();
+    const ColourRoles before = w.Roles();
+    const int16_t side2 = w.Items().Item(0).colour3;
+    std::string caption;
+    platform::TestScript script;
+    script.OnDialog("EQUA301", [](platform::Dialog&) { return 207; });  // "col 2": the dialog stays open
+    script.OnDialog("EQUA301", [&](platform::Dialog&) {
+        EXPECT_NE(w.ColourWindow(), nullptr);
+        if (!w.ColourWindow()) return 2;
+        EXPECT_EQ(w.ColourWindow()->Role(), 7);
+        EXPECT_EQ(w.Roles().index[7], side2);
+        w.ColourWindow()->Pick(17);
+        return 208;
+    });
+    script.OnDialog("EQUA301", [&](platform::Dialog&) {
+        caption = w.ColourWindow()->Caption();
+        w.ColourWindow()->Pick(3);
+        return 1;
+    });
+    ASSERT_TRUE(w.EditItem(0));
+    EXPECT_EQ(caption, "superficie");
+    EXPECT_EQ(w.Items().Item(0).colour3, 17);
+    EXPECT_EQ(w.Items().Item(0).colour, 3);
+    EXPECT_TRUE(w.IsChanged());
+    // The roles lent to the chooser have their own colours back.
+    EXPECT_EQ(w.Roles().index, before.index);
+    EXPECT_EQ(w.Roles().titleString, before.titleString);
 }
 
 }  // namespace
