@@ -85,13 +85,13 @@ void TPlotRWin::FitScene() {
     RefitView();
     InvalidateBase();
     // The box checks may have moved the eye.
-    if (observerDialog_ && !observerDialog_->IsHidden()) observerDialog_->ShowObserver();
+    RefreshObserverDialog();
 }
 
 void TPlotRWin::ObserverChanged() {
     MarkChanged();
     InvalidateBase();
-    if (observerDialog_ && !observerDialog_->IsHidden()) observerDialog_->ShowObserver();
+    RefreshObserverDialog();
 }
 
 ErrorCode TPlotRWin::AddSurface(int16_t kind, const std::function<void(PlotItem&)>& edit, int& index) {
@@ -192,6 +192,7 @@ void TPlotRWin::ClearDocument() {
     TPlotQWin::ClearDocument();
     scene_.cubicMode = false;
     BoxChanged(scene_);
+    RefreshObserverDialog();
 }
 
 const platform::CommandTable& TPlotRWin::ClassCommands() {

@@ -141,8 +141,9 @@ public:
     static constexpr int kCmdEndLabels = 116;
     // Made hidden with the window; command 981 shows it.
     TObsDlg* ObserverDialog() const { return observerDialog_.get(); }
-    // The observer dialog's "aplicar": 515 too close, 518 too far, else the
-    // eye taken, the window refitted and drawn again.
+    // The observer dialog's "aplicar": 115 too close, 118 too far, 1 for an
+    // eye that is no number; else the eye taken, the window refitted and
+    // drawn again.
     ErrorCode ApplyObserver(const Vec3& eye);
     // The inventory's "caja" in a 3D window: the item box dialog; on a
     // change the item is built again and the window refitted.
@@ -162,6 +163,8 @@ private:
     void AxisLengthsCommand();
     void ToggleEndLabels();
     void RefitView();
+    // The open observer dialog shows the eye as it is now.
+    void RefreshObserverDialog();
     void WatchedTrajectoryAt(platform::Point at);
     void DrawnTrajectoryAt(platform::Point at);
     std::unique_ptr<TObsDlg> observerDialog_;

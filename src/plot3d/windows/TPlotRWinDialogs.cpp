@@ -20,6 +20,10 @@ void TPlotRWin::ObserverDialogCommand() {
     observerDialog_->ShowDialog();
 }
 
+void TPlotRWin::RefreshObserverDialog() {
+    if (observerDialog_ && !observerDialog_->IsHidden()) observerDialog_->ShowObserver();
+}
+
 void TPlotRWin::RefitView() {
     const ViewRect r = zv::FitWindow(scene_, Axes().axesShown, Map().Image());
     SetCornerView(r.centreX, r.centreY, r.halfWidth, r.halfHeight, false);

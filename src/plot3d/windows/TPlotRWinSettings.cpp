@@ -74,6 +74,7 @@ void TPlotRWin::AfterDocumentLoaded() {
     RebuildMeshes();
     // Older documents did not keep their box and view.
     if (KeptDocument().version < kFirstVersionKeepingView) FitScene();
+    RefreshObserverDialog();
     TPlotQWin::AfterDocumentLoaded();
 }
 
