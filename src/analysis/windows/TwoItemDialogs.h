@@ -2,7 +2,10 @@
 // The tools on two items: combinations ("COMBOS"), the distance of two
 // points ("DIST"), the volume between two curves revolved about a line
 // ("VOLTWO"), solids of known cross-section ("SECTION") and the line
-// integral of a field along a curve ("RIEM4").
+// integral of a field along a curve and the flux of a space field through
+// a parametric surface (both "RIEM4").
+#include <array>
+
 #include "analysis/windows/TComboDlg.h"
 #include "analysis/windows/TRiemDlg.h"
 
@@ -70,6 +73,21 @@ protected:
 private:
     StopPoll poll_;
     std::string lower_ = "0", upper_ = "2pi", n_ = "100";
+};
+
+class TFluxDlg final : public T2ComboDlg {
+public:
+    TFluxDlg(TPlot11Win& window, StopPoll poll);
+    void Compute();
+
+protected:
+    void SetupWindow() override;
+    bool OnButton(int id) override;
+
+private:
+    StopPoll poll_;
+    // t inf, t sup, divisions, u inf, u sup, divisions: kept for the next use.
+    std::array<std::string, 6> fields_{"0", "2pi", "20", "0", "pi", "20"};
 };
 
 }  // namespace zv
