@@ -43,6 +43,28 @@ bool Gradient(FormulaTranslator& ft, const PlotItem& item, const WorldPoint& p, 
     return true;
 }
 
+// The trace is a polygon: the point found on one of its sides lies off the
+// curve by the side's sag. Newton steps on both equations take it onto the
+// crossing itself; the point stays where it was when they do not settle
+// close by.
+WorldPoint Polish(FormulaTranslator& ft, const PlotItem& a, const PlotItem& b, WorldPoint p, Real reach) {
+    const WorldPoint start = p;
+    for (int k = 0; k < 8; ++k) {
+        Real fa, fb, ax, ay, bx, by;
+        if (!ValueAt(ft, a.trees[kTreeR].get(), p, fa) || !ValueAt(ft, b.trees[kTreeR].get(), p, fb) ||
+            !ValueAt(ft, a.trees[kTreeDX].get(), p, ax) || !ValueAt(ft, a.trees[kTreeDY].get(), p, ay) ||
+            !ValueAt(ft, b.trees[kTreeDX].get(), p, bx) || !ValueAt(ft, b.trees[kTreeDY].get(), p, by))
+            return start;
+        const Real det = ax * by - ay * bx;
+        if (!(std::fabs(det) >= kEps)) return start;
+        p = {p.x - (fa * by - fb * ay) / det, p.y - (ax * fb - bx * fa) / det};
+    }
+    Real fa, fb;
+    const bool on = ValueAt(ft, a.trees[kTreeR].get(), p, fa) && ValueAt(ft, b.trees[kTreeR].get(), p, fb) &&
+                    std::fabs(fa) < 1e-12L && std::fabs(fb) < 1e-12L;
+    return on && std::hypot(p.x - start.x, p.y - start.y) < reach ? p : start;
+}
+
 bool IsCompiledImplicit(const PlotItem& p) {
     return p.kind == KindCode(ItemKind::Implicit) && p.trees[kTreeR] && p.trees[kTreeDX] && p.trees[kTreeDY];
 }
@@ -92,10 +114,10 @@ Intersection NextImplicitCrossing(const PlotItem& a, const PlotItem& b, FormulaT
     const std::vector<WorldPoint> points = CrossingsAlong(a.trees[kTreeR].get(), ft, pieces, tolerance);
     if (points.empty()) return out;
     if (next < 0 || next >= static_cast<int>(points.size())) next = 0;
-    const WorldPoint p = points[static_cast<std::size_t>(next)];
+    SlotGuard gx(ft, op::kLetterX), gy(ft, op::kLetterY);
+    const WorldPoint p = Polish(ft, a, b, points[static_cast<std::size_t>(next)], (view.xMax - view.xMin) / 100);
     next = (next + 1) % static_cast<int>(points.size());
     out.code = err::kOk, out.x = p.x, out.y = p.y;
-    SlotGuard gx(ft, op::kLetterX), gy(ft, op::kLetterY);
     Real ux, uy, vx, vy;
     out.angleDefined = Gradient(ft, a, p, ux, uy) && Gradient(ft, b, p, vx, vy) && AngleBetween(ux, uy, vx, vy, out.angle);
     return out;
