@@ -9,6 +9,7 @@
 #include "analysis/Flux.h"
 #include "analysis/ImplicitCrossings.h"
 #include "analysis/ManyPoints.h"
+#include "analysis/SectionSolid.h"
 #include "analysis/SurfaceOfRevolution.h"
 #include "analysis/TrajectoryTrace.h"
 #include "ode/TrajectoryRecords.h"
@@ -128,6 +129,54 @@ TEST(SurfaceOfRevolution, InputChecks) {
     FormulaTranslator ft;
     PlotItem s = MakeDefaultItem(kRevolutionSurfaceKind);
     EXPECT_EQ(FillRevolutionSurface(Compiled(ft, 204, {"", "", "", "", "xx+yy=1"}), {}, s), err::kSeleccioneAlgo);
+}
+
+// ---- solids of known cross-section ----
+
+TEST(SectionSolid, TheSurfaceGoesRoundTheSection) {
+    FormulaTranslator ft;
+    PlotItem top = Compiled(ft, 201, {"", "2"}), bottom = Compiled(ft, 201, {"", "0"});
+    const struct {
+        const char* name;
+        SectionShape shape;
+        bool mirror;
+        Real u;
+        Real y, z;  // the outline's point at u (the strip is [0, 2], the height 3)
+    } rows[] = {
+        {"square, first corner", SectionShape::Square, false, 0, 0, 0},
+        {"square, upper corner", SectionShape::Square, false, Real(1) / 3, 0, 2},
+        {"square, along the top", SectionShape::Square, false, Real(0.5), 1, 2},
+        {"square, last corner", SectionShape::Square, false, 1, 2, 0},
+        {"equilateral apex", SectionShape::Equilateral, false, Real(0.5), 1, std::sqrt(Real(3))},
+        {"half disc top", SectionShape::Semicircle, false, Real(0.5), 1, 1},
+        {"rectangle of height 3", SectionShape::Rectangle, false, Real(0.5), 1, 3},
+        {"isosceles apex", SectionShape::Isosceles, false, Real(0.5), 1, 3},
+        {"half ellipse top", SectionShape::SemiEllipse, false, Real(0.5), 1, 3},
+        {"the mirror image below", SectionShape::Square, true, Real(0.5), 1, -2},
+    };
+    for (const auto& r : rows) {
+        std::array<std::string, 3> texts;
+        ASSERT_EQ(SectionSolidTexts(top, bottom, r.shape, "3", r.mirror, ft, texts), err::kOk) << r.name;
+        PlotItem s = Compiled(ft, kParametricSurfaceKind, {texts[0], texts[1], texts[2]});
+        const Vec3 p = SurfacePoint(ft, s, Real(0.7), r.u);
+        EXPECT_TRUE(NearReal(p.x, Real(0.7), 1e-17L)) << r.name;
+        EXPECT_TRUE(NearReal(p.y, r.y, 1e-15L)) << r.name;
+        EXPECT_TRUE(NearReal(p.z, r.z, 1e-15L)) << r.name;
+    }
+    std::array<std::string, 3> texts;
+    EXPECT_NE(SectionSolidTexts(top, bottom, SectionShape::Rectangle, "3+", false, ft, texts), err::kOk);
+    EXPECT_EQ(SectionSolidTexts(top, Compiled(ft, 203, {"t", "t"}), SectionShape::Square, "", false, ft, texts),
+              err::kSeleccioneAlgo);
+}
+
+TEST(SectionSolid, Counts) {
+    const struct {
+        int32_t x, z;
+        ErrorCode code;
+    } rows[] = {{1, 1, err::kOk},         {0, 5, err::kValorPositivo},  {5, 0, err::kValorPositivo},
+                {2999, 1, err::kOk},      {3000, 1, err::kFueraDeLimites}, {59, 99, err::kOk},
+                {60, 99, err::kFueraDeLimites}};
+    for (const auto& r : rows) EXPECT_EQ(CheckSolidCounts(r.x, r.z), r.code) << r.x << " x " << r.z;
 }
 
 // ---- flux ----

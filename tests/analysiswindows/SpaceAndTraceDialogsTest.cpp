@@ -116,6 +116,44 @@ TEST_F(SpaceAndTrace, ParametersOfTheProfileGoAlong) {
     for (const Vec3& p : Nodes(space->Items().Item(0))) EXPECT_NEAR(static_cast<double>(std::hypot(p.y, p.z)), 3, 1e-12);
 }
 
+TEST_F(SpaceAndTrace, SolidOfKnownSectionShownInSpace) {
+    TPlot2Win& w = Make();
+    Add(201, {"", "1"});
+    Add(201, {"", "0"});
+    ASSERT_TRUE(w.Command(AnalysisTools::kCmdSection));
+    auto* d = dynamic_cast<TSectionDlg*>(w.Tools().MoreTool(AnalysisTools::kCmdSection));
+    ASSERT_NE(d, nullptr);
+    d->SetText(212, "0");
+    d->SetText(213, "2");
+    // Too many nodes; no strips at all.
+    d->SetText(TSectionDlg::kXSections, "3000");
+    d->SetText(TSectionDlg::kZSections, "1");
+    ExpectError(err::kFueraDeLimites, [&] { d->PressButton(TSectionDlg::kShowSolid); });
+    d->SetText(TSectionDlg::kXSections, "0");
+    ExpectError(err::kValorPositivo, [&] { d->PressButton(TSectionDlg::kShowSolid); });
+    EXPECT_EQ(d->SolidWindow(), nullptr);
+    // Squares on the strip between 0 and 1, doubled: two surfaces.
+    d->SetText(TSectionDlg::kXSections, "10");
+    d->Check(271, true);
+    d->PressButton(TSectionDlg::kShowSolid);
+    TPlot11Win* space = d->SolidWindow();
+    ASSERT_NE(space, nullptr);
+    ASSERT_EQ(space->Items().Count(), 2);
+    // The solid stands on the strip; its mirror image hangs below it.
+    for (int i = 0; i < 2; ++i) {
+        const PlotItem& s = space->Items().Item(i);
+        EXPECT_EQ(s.kind, 303);
+        EXPECT_EQ(s.GridCount1(), 10);
+        const Real side = i == 0 ? 1 : -1;
+        for (const Vec3& p : Nodes(s)) {
+            EXPECT_GE(p.x, -1e-12);
+            EXPECT_LE(p.x, 2 + 1e-12);
+            EXPECT_GE(side * p.z, -1e-12);
+            EXPECT_LE(side * p.z, 1 + 1e-12);
+        }
+    }
+}
+
 TEST_F(SpaceAndTrace, TraceOfTheRotationFieldsTrajectory) {
     TPlot2Win& w = Make();
     const int field = Add(210, {"-y", "x"});

@@ -26,4 +26,22 @@ struct SurfaceWindowHooks {
 void SetSurfaceWindowHooks(SurfaceWindowHooks hooks);
 const SurfaceWindowHooks& GetSurfaceWindowHooks();
 
+// The 3D window a tool shows its surfaces in: opened on first use, owned by
+// the 2D window, used while it exists and opened anew once it has been
+// closed. The window is told apart by a mark it carries, never by a pointer
+// that may have gone.
+class SurfaceWindowLink {
+public:
+    // The window while it exists, else nullptr.
+    TPlot11Win* Find(const TPlot11Win& owner) const;
+    // The window, opened with the document name `title` when there is none;
+    // nullptr when the program cannot open one.
+    TPlot11Win* FindOrOpen(TPlot11Win& owner, const std::string& title);
+    // Adds a surface there (4 when full); the window comes to the front.
+    ErrorCode AddSurface(TPlot11Win& window, int16_t kind, const std::function<void(PlotItem&)>& fill);
+
+private:
+    int serial_ = 0;
+};
+
 }  // namespace zv

@@ -2,31 +2,11 @@
 
 #include <algorithm>
 
-#include "analysis/windows/SurfaceWindowHooks.h"
 #include "plot/ParameterStore.h"
 #include "plot/windows/TPlot11Win.h"
 #include "resources/Resources.h"
 
 namespace zv {
-namespace {
-
-SurfaceWindowHooks& Hooks() {
-    static SurfaceWindowHooks hooks;
-    return hooks;
-}
-
-// The property that tells this dialog's 3D window among the owned windows.
-constexpr const char* kWindowMark = "zvSurfaceOfRevolution";
-
-int NextSerial() {
-    static int serial = 0;
-    return ++serial;
-}
-
-}  // namespace
-
-void SetSurfaceWindowHooks(SurfaceWindowHooks hooks) { Hooks() = std::move(hooks); }
-const SurfaceWindowHooks& GetSurfaceWindowHooks() { return Hooks(); }
 
 TSurfDlg::TSurfDlg(TPlot11Win& window) : TComboDlg(window, "SURFREV", {201, 202, 203, 205}) {}
 
@@ -84,12 +64,7 @@ bool TSurfDlg::ReadInput(RevolutionInput& in) {
     return true;
 }
 
-TPlot11Win* TSurfDlg::SurfaceWindow() const {
-    if (serial_ == 0) return nullptr;
-    for (platform::Window* w : Window().OwnedWindows())
-        if (w->Property(kWindowMark) == serial_) return dynamic_cast<TPlot11Win*>(w);
-    return nullptr;
-}
+TPlot11Win* TSurfDlg::SurfaceWindow() const { return link_.Find(Window()); }
 
 void TSurfDlg::CopyParameters(TPlot11Win& target, const PlotItem& profile, const RevolutionInput& in) {
     const ParameterStore& from = Window().Parameters();
@@ -125,8 +100,6 @@ void TSurfDlg::ShowSurface() {
     }
     RevolutionInput in;
     if (!ReadInput(in)) return;
-    const SurfaceWindowHooks& hooks = GetSurfaceWindowHooks();
-    if (!hooks.open || !hooks.addSurface) return;
     const PlotItem& profile = w.Items().Item(item);
     // Check the profile before a window is opened for it.
     PlotItem probe;
@@ -134,22 +107,12 @@ void TSurfDlg::ShowSurface() {
         w.ReportError(e);
         return;
     }
-    TPlot11Win* target = SurfaceWindow();
-    if (!target) {
-        target = hooks.open(w, res::String(271));
-        if (!target) return;
-        serial_ = NextSerial();
-        target->SetProperty(kWindowMark, serial_);
-    }
+    TPlot11Win* target = link_.FindOrOpen(w, res::String(271));
+    if (!target) return;
     CopyParameters(*target, profile, in);
-    int index = -1;
-    const ErrorCode e = hooks.addSurface(*target, kRevolutionSurfaceKind,
-                                         [&](PlotItem& s) { FillRevolutionSurface(profile, in, s); }, index);
-    if (e) {
+    if (ErrorCode e = link_.AddSurface(*target, kRevolutionSurfaceKind,
+                                       [&](PlotItem& s) { FillRevolutionSurface(profile, in, s); }))
         target->ReportError(e);
-        return;
-    }
-    target->BringToFront();
 }
 
 bool TSurfDlg::OnButton(int id) {

@@ -3,6 +3,7 @@
 // line of the plane, shown as a surface in a 3D window that the tool opens
 // on first use and keeps adding to while it exists.
 #include "analysis/SurfaceOfRevolution.h"
+#include "analysis/windows/SurfaceWindowHooks.h"
 #include "analysis/windows/TComboDlg.h"
 
 namespace zv {
@@ -30,7 +31,7 @@ private:
     // Parameters the surface uses take their values (and ranges) there too.
     void CopyParameters(TPlot11Win& target, const PlotItem& profile, const RevolutionInput& in);
 
-    int serial_ = 0;  // marks the 3D window this dialog opened
+    SurfaceWindowLink link_;
 };
 
 }  // namespace zv

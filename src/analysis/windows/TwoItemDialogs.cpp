@@ -2,6 +2,7 @@
 
 #include "analysis/CurveTools.h"
 #include "analysis/Flux.h"
+#include "analysis/SectionSolid.h"
 #include "analysis/Measures.h"
 #include "analysis/Solids.h"
 #include "plot/windows/TPlot11Win.h"
@@ -201,7 +202,15 @@ void TSectionDlg::SetupWindow() {
     SetText(212, memory_.lower);
     SetText(213, memory_.upper);
     SetText(216, memory_.n);
-    EnableControl(91, false);  // the solid is shown in a 3D window
+    SetText(kXSections, "20");
+    SetText(kZSections, "12");
+}
+
+SectionShape TSectionDlg::Shape() const {
+    int shape = 0;
+    for (int k = 0; k < 6; ++k)
+        if (Checked(251 + k)) shape = k;
+    return static_cast<SectionShape>(shape);
 }
 
 void TSectionDlg::Compute() {
@@ -209,19 +218,64 @@ void TSectionDlg::Compute() {
     int f = -1, g = -1;
     std::vector<IntervalFields> in;
     if (!PairAndIntervals(*this, w, {{212, 213, 216}}, f, g, in)) return;
-    int shape = 0;
-    for (int k = 0; k < 6; ++k)
-        if (Checked(251 + k)) shape = k;
     const IntervalFields& x = in[0];
-    const SolidResult s = SectionVolume(w.Items().Item(f), w.Items().Item(g), w.Translator(),
-                                        static_cast<SectionShape>(shape), Text(211), Checked(271), x.lower, x.upper,
-                                        x.n, ProcessRandom(), poll_);
+    const SolidResult s = SectionVolume(w.Items().Item(f), w.Items().Item(g), w.Translator(), Shape(), Text(211),
+                                        Checked(271), x.lower, x.upper, x.n, ProcessRandom(), poll_);
     if (!ShowMeasure(*this, w, s, kResult, 211)) return;
     const std::string label = res::String(178);
     for (int item : {f, g}) Record(item, 57, {x.lower, x.upper, s.value, static_cast<Real>(x.n)}, label);
 }
 
+void TSectionDlg::ShowSolid() {
+    TPlot11Win& w = Window();
+    int f = -1, g = -1;
+    std::vector<IntervalFields> in;
+    if (!PairAndIntervals(*this, w, {{212, 213, 216}}, f, g, in)) return;
+    int32_t counts[2] = {0, 0};
+    const int ids[2] = {kXSections, kZSections};
+    for (int k = 0; k < 2; ++k)
+        if (ErrorCode e = w.Translator().EvaluateBoundedInteger(Text(ids[k]), -2147483647, 2147483647, counts[k])) {
+            w.ReportError(e);
+            SetFocus(ids[k]);
+            return;
+        }
+    if (ErrorCode e = CheckSolidCounts(counts[0], counts[1])) {
+        w.ReportError(e);
+        SetFocus(kXSections);
+        return;
+    }
+    // Both halves of a doubled solid are read before a window opens.
+    std::vector<std::array<std::string, 3>> halves;
+    for (bool mirror : {false, true}) {
+        if (mirror && !Checked(271)) break;
+        std::array<std::string, 3> texts;
+        if (ErrorCode e = SectionSolidTexts(w.Items().Item(f), w.Items().Item(g), Shape(), Text(211), mirror,
+                                            w.Translator(), texts)) {
+            w.ReportError(e);
+            SetFocus(211);
+            return;
+        }
+        halves.push_back(texts);
+    }
+    TPlot11Win* target = link_.FindOrOpen(w, res::String(29) + "1.zv3");
+    if (!target) return;
+    for (const auto& texts : halves) {
+        const auto fill = [&](PlotItem& s) {
+            for (int k = 0; k < 3; ++k) s.texts[static_cast<std::size_t>(k)] = texts[static_cast<std::size_t>(k)];
+            s.lower = in[0].lower, s.upper = in[0].upper;
+            s.lower2 = 0, s.upper2 = 1;
+            s.GridCount1() = static_cast<int16_t>(counts[0]);
+            s.GridCount2() = static_cast<int16_t>(counts[1]);
+        };
+        if (ErrorCode e = link_.AddSurface(*target, kParametricSurfaceKind, fill)) {
+            target->ReportError(e);
+            return;
+        }
+    }
+}
+
 bool TSectionDlg::OnButton(int id) {
+    if (id == kShowSolid) ShowSolid();
     if (id == 785) Compute();
     if (id == 2) HideDialog();
     return false;

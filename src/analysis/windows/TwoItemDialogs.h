@@ -6,6 +6,8 @@
 // a parametric surface (both "RIEM4").
 #include <array>
 
+#include "analysis/Solids.h"
+#include "analysis/windows/SurfaceWindowHooks.h"
 #include "analysis/windows/TComboDlg.h"
 #include "analysis/windows/TRiemDlg.h"
 
@@ -49,16 +51,23 @@ private:
 
 class TSectionDlg final : public T2ComboDlg {
 public:
+    static constexpr int kXSections = 215, kZSections = 214, kShowSolid = 91;
     TSectionDlg(TPlot11Win& window, IntegrationMemory& memory, StopPoll poll);
     void Compute();
+    // "ver sólido": the solid's surfaces in the tool's 3D window.
+    void ShowSolid();
+    TPlot11Win* SolidWindow() const { return link_.Find(Window()); }
 
 protected:
     void SetupWindow() override;
     bool OnButton(int id) override;
 
 private:
+    SectionShape Shape() const;
+
     IntegrationMemory& memory_;
     StopPoll poll_;
+    SurfaceWindowLink link_;
 };
 
 class TLineDlg final : public T2ComboDlg {
