@@ -107,6 +107,32 @@ TEST(SurfaceOfRevolution, BoundsTiedToParametersFollowThem) {
     EXPECT_EQ(s.ArcLinks(), 1100);
 }
 
+TEST(SurfaceOfRevolution, TheStoredRecordBuildsTheSameSurface) {
+    FormulaTranslator ft;
+    PlotItem profile = Compiled(ft, 203, {"t", "2+sin(t)"});
+    profile.texts[4] = "perfil";
+    RevolutionInput in{1, 1, 0, 0, 3, kPi / 4, kPi};
+    in.angleLoLink = 2;
+    PlotItem s = MakeDefaultItem(kRevolutionSurfaceKind);
+    ASSERT_EQ(FillRevolutionSurface(profile, in, s), err::kOk);
+    ASSERT_EQ(CompileItem(s, ft), err::kOk);
+    BinaryWriter out;
+    PackPlotItem(s, out);
+    BinaryReader back(out.bytes());
+    PlotItem read;
+    ASSERT_EQ(UnpackPlotItem(back, read), err::kOk);
+    read.texts = s.texts;  // a document keeps the texts beside the record
+    ASSERT_EQ(CompileItem(read, ft), err::kOk);
+    ft.SetVariable(2, Real(0.25));  // B, the start of the turn
+    for (Real t : {Real(0), Real(0.6)})
+        for (Real u : {Real(0), Real(0.4)}) {
+            const Vec3 a = SurfacePoint(ft, s, t, u), b = SurfacePoint(ft, read, t, u);
+            EXPECT_EQ(a.x, b.x);
+            EXPECT_EQ(a.y, b.y);
+            EXPECT_EQ(a.z, b.z);
+        }
+}
+
 TEST(SurfaceOfRevolution, InputChecks) {
     const struct {
         const char* name;
