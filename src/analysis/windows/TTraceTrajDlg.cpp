@@ -48,9 +48,18 @@ void TTraceTrajDlg::FillTrajectories() {
                                            FormatValue(a.tStart));
         }
     }
-    SetSelectedIndex(kTrajectoryList,
-                     records_.empty() ? -1 : (keep >= 0 && keep < static_cast<int>(records_.size()) ? keep : 0));
-    ChoiceChangedRecord();
+    const int line = records_.empty() ? -1 : (keep >= 0 && keep < static_cast<int>(records_.size()) ? keep : 0);
+    SetSelectedIndex(kTrajectoryList, line);
+    // The same trajectory as before (other items changed): the time stays.
+    const int record = line >= 0 ? records_[static_cast<std::size_t>(line)] : -1;
+    const bool same = field >= 0 && field == shownField_ && record == shownRecord_;
+    shownField_ = field, shownRecord_ = record;
+    if (same) {
+        ShowValues();
+        EnableButtons();
+    } else {
+        ChoiceChangedRecord();
+    }
 }
 
 const ItemAttachment* TTraceTrajDlg::ChosenRecord() const {
@@ -200,7 +209,11 @@ void TTraceTrajDlg::Build(int id) {
 
 void TTraceTrajDlg::OnControl(int id, platform::ControlEvent event) {
     TComboDlg::OnControl(id, event);
-    if (id == kTrajectoryList && event == platform::ControlEvent::SelChange) ChoiceChangedRecord();
+    if (id == kTrajectoryList && event == platform::ControlEvent::SelChange) {
+        const int line = SelectedIndex(kTrajectoryList);
+        shownRecord_ = line >= 0 && line < static_cast<int>(records_.size()) ? records_[static_cast<std::size_t>(line)] : -1;
+        ChoiceChangedRecord();
+    }
     if (id == kBar && event == platform::ControlEvent::Scroll) MoveTo(ScrollPos(kBar));
     if (id == kTime && event == platform::ControlEvent::EditChange) ShowValues();
     if ((id == kLengths || id == kThick) && event == platform::ControlEvent::Clicked) RefreshDrawn();

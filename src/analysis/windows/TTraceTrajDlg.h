@@ -55,6 +55,7 @@ private:
 
     StopPoll poll_;
     std::vector<int> records_;  // attachment index of each line of 294
+    int shownField_ = -1, shownRecord_ = -1;
     Real first_ = 0, last_ = 0; // the times the chosen trajectory reaches
     std::optional<Vec3> point_;
     Vec3 vector_{};
