@@ -6,5 +6,8 @@ namespace zv {
 class WindowLauncher;
 
 void RegisterWindowKinds(WindowLauncher& launcher);
+// Lets the 2D tools open a 3D window and add surfaces to it (done by
+// RegisterWindowKinds too).
+void RegisterSurfaceWindow();
 
 }  // namespace zv

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "plot/RevolutionTrees.h"
+
 namespace zv {
 namespace {
 
@@ -208,6 +210,9 @@ ErrorCode CompileSurfacePoint(Compiler& c) {
 }
 
 
+// A surface of revolution turns its profile's x and y (slots 0 and 1).
+ErrorCode CompileRevolution(Compiler& c) { return BuildRevolutionTrees(c.item, c.ft, c.failed); }
+
 struct CompileRow {
     int16_t kind;
     CompileFn fn;
@@ -218,7 +223,7 @@ constexpr CompileRow kCompilers[] = {
     {205, CompileSegment},    {206, CompileIntegral},    {207, CompileParametric}, {208, CompileLine},
     {209, CompilePair},       {215, CompileNumberList},
     {210, CompileVectorField}, {211, CompileSlopeField}, {212, CompilePair},       {218, CompileSeries},
-    {301, CompileSurfaceHeight}, {302, CompileSurfaceHeight}, {303, CompileSurfacePoint}, {307, CompileSurfacePoint},
+    {301, CompileSurfaceHeight}, {302, CompileSurfaceHeight}, {303, CompileSurfacePoint}, {307, CompileRevolution},
     {316, CompileSurfacePoint},
 };
 

@@ -222,6 +222,23 @@ struct ItemFields {
     ZV_ITEM_FIELD(Real, WebSeed, at431)
     // 441, evaluated copy (derivation 180): the value put in for the parameter
     ZV_ITEM_FIELD(Real, EvaluatedCopyValue, at441)
+
+    // 307, a surface made by turning a 2D profile about a line of its plane:
+    // 24 the profile's kind; 281, 291, 301 the line a x + b y = c; 311 and 321
+    // the profile's stretch; 341 and 351 the angles turned through; 36 and 32
+    // the parameters tied to those bounds as end*100 + start (1..23 = A..W, 0
+    // none); 38 the profile's letter (0: x for 201, t otherwise).
+    ZV_ITEM_FIELD(int16_t, ProfileKind, at24)
+    ZV_ITEM_FIELD(Real, RevolutionAxisA, at281)
+    ZV_ITEM_FIELD(Real, RevolutionAxisB, at291)
+    ZV_ITEM_FIELD(Real, RevolutionAxisC, at301)
+    ZV_ITEM_FIELD(Real, ArcStart, at311)
+    ZV_ITEM_FIELD(Real, ArcEnd, at321)
+    ZV_ITEM_FIELD(Real, AngleStart, at341)
+    ZV_ITEM_FIELD(Real, AngleEnd, at351)
+    ZV_ITEM_FIELD(int16_t, ArcLinks, at36)
+    ZV_ITEM_FIELD(int16_t, AngleLinks, at32)
+    ZV_ITEM_FIELD(int16_t, ProfileLetter, at38)
 };
 
 #undef ZV_ITEM_FIELD

@@ -22,6 +22,8 @@ constexpr SurfaceDefaults kDefaults[] = {
     {kCylindricalSurface, {"", "", "rrrcos(3t)/(1+rrrr)", "", ""}, 0, 1.2L, 0, 2 * kPi, 70},
     {kParametricSurface, {"sin(u)cos(t)", "sin(u)sin(t)", "cos(u)", "", ""}, 0, 2 * kPi, 0, kPi, 36},
     {kSphericalSurface, {"", "", "", "1.0+0.25sin(3u)", ""}, 0, 2 * kPi, 0, kPi, 36},
+    // Made by the 2D window's tool, which writes the profile and its bounds.
+    {kRevolutionSurface, {"", "", "", "", ""}, 0, 1, 0, 1, 36},
 };
 
 }  // namespace

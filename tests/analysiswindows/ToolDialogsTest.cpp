@@ -238,7 +238,7 @@ TEST_F(ToolDialogs, SectionVolumeAndLineIntegral) {
     ASSERT_TRUE(w.Command(AnalysisTools::kCmdSection));
     auto* s = dynamic_cast<TSectionDlg*>(w.Tools().MoreTool(AnalysisTools::kCmdSection));
     ASSERT_NE(s, nullptr);
-    EXPECT_FALSE(s->IsControlEnabled(91));  // "ver sólido" waits for the 3D window
+    EXPECT_TRUE(s->IsControlEnabled(91));  // "ver sólido" shows the solid in a 3D window
     s->SetText(212, "0");
     s->SetText(213, "2");
     s->PressButton(785);  // squares of side 1 over [0, 2]

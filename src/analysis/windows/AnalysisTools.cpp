@@ -7,7 +7,10 @@
 #include "analysis/windows/TConstructionDlg.h"
 #include "analysis/windows/TMeasureDlg.h"
 #include "analysis/windows/TCentroidDlg.h"
+#include "analysis/windows/TManyPtDlg.h"
+#include "analysis/windows/TSurfDlg.h"
 #include "analysis/windows/TTraceDlg.h"
+#include "analysis/windows/TTraceTrajDlg.h"
 #include "analysis/windows/TwoItemDialogs.h"
 #include "platform/DC.h"
 #include "plot/windows/TPlot11Win.h"
@@ -88,6 +91,14 @@ const std::vector<MoreTool>& MoreTools() {
          [](TPlot11Win& w, IntegrationMemory&, const StopPoll&) -> std::unique_ptr<TComboDlg> {
              return std::make_unique<TPtListDlg>(w);
          }},
+        {AnalysisTools::kCmdTraceTrajectory, {210}, {},
+         [](TPlot11Win& w, IntegrationMemory&, const StopPoll& p) -> std::unique_ptr<TComboDlg> {
+             return std::make_unique<TTraceTrajDlg>(w, p);
+         }},
+        {AnalysisTools::kCmdSurfaceOfRevolution, {201, 202, 203, 205}, {},
+         [](TPlot11Win& w, IntegrationMemory&, const StopPoll&) -> std::unique_ptr<TComboDlg> {
+             return std::make_unique<TSurfDlg>(w);
+         }},
     };
     return tools;
 }
@@ -152,6 +163,7 @@ TMeasureDlg* AnalysisTools::Measure(int id) const {
 void AnalysisTools::Close() {
     for (TComboDlg* d : All())
         if (d && d->IsCreated()) d->Destroy();
+    if (manyPoints_ && manyPoints_->IsCreated()) manyPoints_->Destroy();
 }
 
 void AnalysisTools::Command(int id) {
@@ -160,6 +172,15 @@ void AnalysisTools::Command(int id) {
         case kCmdZeros: Open(zeros_, [&] { return std::make_unique<TZeroDlg>(w); }, true); break;
         case kCmdExtremes: Open(extremes_, [&] { return std::make_unique<TExtrDlg>(w); }, true); break;
         case kCmdIntersections: Open(intersections_, [&] { return std::make_unique<TInterCCDlg>(w); }, true); break;
+        case kCmdManyPoints:
+            if (!manyPoints_) {
+                manyPoints_ = std::make_unique<TManyPtDlg>(w, pointSize_);
+                manyPoints_->Create();
+                manyPoints_->Show();
+            } else {
+                manyPoints_->ShowDialog();
+            }
+            break;
         case kCmdIntegrate:
         case kCmdIntegrateDifference: {
             auto& dlg = id == kCmdIntegrate ? riem_ : riemDifference_;
@@ -217,6 +238,7 @@ bool AnalysisTools::Enabled(const ItemArray& items, int id) {
         case kCmdIntersections: return AnyOf(items, {201, 202, 203, 204, 205, 208}, 2);
         case kCmdIntegrate: return AnyOf(items, {201});
         case kCmdIntegrateDifference: return AnyOf(items, {201}, 2);
+        case kCmdManyPoints: return true;
         default:
             if (const auto* more = FindMoreTool(id)) {
                 if (more->second.empty()) return AnyOf(items, more->first);
@@ -238,6 +260,10 @@ void AnalysisTools::DrawOverlays(platform::DC& dc, const WorldMap& map) {
         if (d && d->IsCreated() && !d->IsHidden()) DrawMark(dc, map, d->Mark());
     if (auto* trace = dynamic_cast<TTraceDlg*>(MoreTool(kCmdTrace)); trace && trace->IsCreated() && !trace->IsHidden())
         trace->DrawOverlay(dc, map);
+    if (auto* t = dynamic_cast<TTraceTrajDlg*>(MoreTool(kCmdTraceTrajectory)); t && t->IsCreated() && !t->IsHidden()) {
+        t->DrawOverlay(dc, map);
+        DrawMark(dc, map, t->Mark());
+    }
     if (auto* c = dynamic_cast<TCentroidDlg*>(MoreTool(kCmdCentroid)); c && c->IsCreated() && !c->IsHidden())
         c->DrawOverlay(dc, map);
     for (TRiemDlg* d : {riem_.get(), riemDifference_.get()}) {

@@ -2,6 +2,7 @@
 // The analysis tools of a 2D graph window: each dialog is made on its first
 // command and kept, brought back on later ones (a search then runs at once),
 // told when the items change, and its live marks drawn over the graph.
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -23,6 +24,7 @@ class TInterCCDlg;
 class TMeasureDlg;
 class TComboDlg;
 class TConstructionDlg;
+class TManyPtDlg;
 
 class AnalysisTools {
 public:
@@ -48,6 +50,9 @@ public:
     static constexpr int kCmdTrace = 708;
     static constexpr int kCmdNumberList = 507;
     static constexpr int kCmdCentroid = 769;
+    static constexpr int kCmdTraceTrajectory = 882;
+    static constexpr int kCmdManyPoints = 508;
+    static constexpr int kCmdSurfaceOfRevolution = 747;
 
     // `poll` reads the window's stop key during long work.
     AnalysisTools(TPlot11Win& window, StopPoll poll);
@@ -57,6 +62,8 @@ public:
 
     // Runs one of the commands above.
     void Command(int id);
+    // Where the many-points tool takes the window's point size from.
+    void SetPointSize(std::function<int16_t()> pointSize) { pointSize_ = std::move(pointSize); }
     // Whether the items hold what the command's tool works on.
     static bool Enabled(const ItemArray& items, int id);
     void ItemsChanged();
@@ -72,8 +79,9 @@ public:
     TMeasureDlg* Measure(int id) const;
     // The construction dialog of a construction command (704 …), once made.
     TConstructionDlg* Construction(int id) const;
-    // The dialog of another tool command (750, 875, 812, 786, 832, 708, 507), once made.
+    // The dialog of another tool command (750, 875, 812, 786, 832, 708, 507, 882, 747), once made.
     TComboDlg* MoreTool(int id) const;
+    TManyPtDlg* ManyPoints() const { return manyPoints_.get(); }
 
 private:
     // Every dialog slot, made or not.
@@ -90,6 +98,8 @@ private:
     std::unique_ptr<TMeasureDlg> measures_[4];  // sector, arc length, volume, surface
     std::map<int, std::unique_ptr<TConstructionDlg>> constructions_;
     std::map<int, std::unique_ptr<TComboDlg>> moreTools_;
+    std::unique_ptr<TManyPtDlg> manyPoints_;
+    std::function<int16_t()> pointSize_;
 };
 
 }  // namespace zv

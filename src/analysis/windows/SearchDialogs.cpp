@@ -2,8 +2,10 @@
 
 #include <numbers>
 
+#include "analysis/ImplicitCrossings.h"
 #include "analysis/IntersectionSearch.h"
 #include "analysis/ZeroSearch.h"
+#include "ode/ImplicitTracer.h"
 #include "plot/windows/TPlot11Win.h"
 #include "resources/Resources.h"
 
@@ -25,6 +27,21 @@ void FillLines(platform::Dialog& d, int list, std::initializer_list<const char*>
     for (const char* l : lines) d.AddString(list, l);
     d.SetSelectedIndex(list, 0);
 }
+
+// The pieces an implicit item's stored components draw now, traced again.
+TracedPieces TracedComponents(const PlotItem& item, TPlot11Win& w) {
+    const TrajectorySettings* s = w.Trajectories();
+    const TrajectoryTolerances tol = TolerancesFor(s ? *s : TrajectorySettings{}, w.Map().PixelSizeX());
+    TracedPieces pieces;
+    for (const ItemAttachment& component : item.attachments) {
+        std::vector<WorldPoint>& piece = pieces.emplace_back();
+        TraceImplicitComponent(item, component, w.Translator(), w.Map(), tol, {},
+                               [&piece](Real, const Vec3& p) { piece.push_back({p.x, p.y}); });
+    }
+    return pieces;
+}
+
+bool IsImplicit(const PlotItem& p) { return p.kind == KindCode(ItemKind::Implicit); }
 
 }  // namespace
 
@@ -162,7 +179,12 @@ void TInterCCDlg::Next() {
     TPlot11Win& w = Window();
     const ViewRect& v = w.Map().View();
     const SearchView view{v.xMin, v.xMax, v.yMin, v.yMax};
-    const Intersection p = NextIntersection(w.Items().Item(a), w.Items().Item(b), w.Translator(), view, nextCell_);
+    const PlotItem& A = w.Items().Item(a);
+    const PlotItem& B = w.Items().Item(b);
+    // Two implicit curves: the first one's sign changes along the second one's trace.
+    const Intersection p = IsImplicit(A) && IsImplicit(B)
+                               ? NextImplicitCrossing(A, B, w.Translator(), TracedComponents(B, w), view, nextCell_)
+                               : NextIntersection(A, B, w.Translator(), view, nextCell_);
     if (p.code != err::kOk) {
         SetText(kResult, NothingFound(p.code));
         SetMark(std::nullopt);

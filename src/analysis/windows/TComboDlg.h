@@ -41,6 +41,8 @@ public:
     bool ChosenPair(int& first, int& second, bool report);
     // The same for the first list alone (shown in the result field).
     bool ChosenOne(int& item);
+    // A value in the window's number format.
+    std::string FormatValue(Real v) const;
 
 protected:
     void SetupWindow() override;
@@ -52,7 +54,6 @@ protected:
     void AddList(int list, std::vector<int16_t> kinds);
     TPlot11Win& Window() { return window_; }
     const TPlot11Win& Window() const { return window_; }
-    std::string FormatValue(Real v) const;
     // The letters A..Z in list 298, A chosen.
     void FillLetters();
     // Stores v into the letter chosen in list 298.

@@ -1,6 +1,8 @@
 #include "analysis/windows/TwoItemDialogs.h"
 
 #include "analysis/CurveTools.h"
+#include "analysis/Flux.h"
+#include "analysis/SectionSolid.h"
 #include "analysis/Measures.h"
 #include "analysis/Solids.h"
 #include "plot/windows/TPlot11Win.h"
@@ -34,14 +36,41 @@ void Built(TPlot11Win& w, int before) {
     w.ItemListChanged();
 }
 
-// Reads lower, upper and n fields; reports and gives false on an error.
-bool Interval(TComboDlg& d, TPlot11Win& w, int lower, int upper, int n, IntervalFields& in) {
-    if (ErrorCode e = ReadInterval(w.Translator(), d.Text(lower), d.Text(upper), d.Text(n), in)) {
-        w.ReportError(e % 1000);
-        d.SetFocus(e >= 3000 ? n : e >= 2000 ? upper : lower);
-        return false;
+// The fields of one interval: lower, upper and the number of parts.
+struct IntervalIds {
+    int lower, upper, n;
+};
+
+// What the measures on two items share: the chosen pair (the window tells
+// "seleccione algo" when either is missing) and their intervals read in
+// order (an error is told and its field focused). False when anything is missing.
+bool PairAndIntervals(TComboDlg& d, TPlot11Win& w, std::initializer_list<IntervalIds> ids, int& f, int& g,
+                      std::vector<IntervalFields>& in) {
+    if (!d.ChosenPair(f, g, true)) return false;
+    in.clear();
+    for (const IntervalIds& i : ids) {
+        IntervalFields fields;
+        if (ErrorCode e = ReadInterval(w.Translator(), d.Text(i.lower), d.Text(i.upper), d.Text(i.n), fields)) {
+            w.ReportError(e % 1000);
+            d.SetFocus(e >= 3000 ? i.n : e >= 2000 ? i.upper : i.lower);
+            return false;
+        }
+        in.push_back(fields);
     }
     return true;
+}
+
+// The measure's value in the result field, or its error told (the field
+// `focus` focused when given). True when a complete value is shown: one the
+// stop key cut short is shown but not recorded.
+bool ShowMeasure(TComboDlg& d, TPlot11Win& w, const SolidResult& s, int result, int focus = -1) {
+    if (s.code) {
+        w.ReportError(s.code);
+        if (focus >= 0) d.SetFocus(focus);
+        return false;
+    }
+    d.SetText(result, d.FormatValue(s.value));
+    return !s.interrupted;
 }
 
 }  // namespace
@@ -140,22 +169,18 @@ void T2VolDlg::SetupWindow() {
 void T2VolDlg::Compute() {
     TPlot11Win& w = Window();
     int f = -1, g = -1;
-    if (!ChosenPair(f, g, true)) return;
-    IntervalFields in;
-    if (!Interval(*this, w, 211, 212, 213, in)) return;
+    std::vector<IntervalFields> in;
+    if (!PairAndIntervals(*this, w, {{211, 212, 213}}, f, g, in)) return;
     Real c = 0;
     if (ErrorCode e = w.Translator().EvaluateConstantText(Text(214), c)) {
         w.ReportError(e);
         SetFocus(214);
         return;
     }
-    const SolidResult s = VolumeBetween(w.Items().Item(f), w.Items().Item(g), w.Translator(), !Checked(252), c,
-                                        in.lower, in.upper, in.n, ProcessRandom(), poll_);
-    if (s.code) {
-        w.ReportError(s.code);
-        return;
-    }
-    SetText(kResult, FormatValue(s.value));
+    ShowMeasure(*this, w,
+                VolumeBetween(w.Items().Item(f), w.Items().Item(g), w.Translator(), !Checked(252), c, in[0].lower,
+                              in[0].upper, in[0].n, ProcessRandom(), poll_),
+                kResult);
 }
 
 bool T2VolDlg::OnButton(int id) {
@@ -177,33 +202,80 @@ void TSectionDlg::SetupWindow() {
     SetText(212, memory_.lower);
     SetText(213, memory_.upper);
     SetText(216, memory_.n);
-    EnableControl(91, false);  // the solid is shown in a 3D window
+    SetText(kXSections, "20");
+    SetText(kZSections, "12");
+}
+
+SectionShape TSectionDlg::Shape() const {
+    int shape = 0;
+    for (int k = 0; k < 6; ++k)
+        if (Checked(251 + k)) shape = k;
+    return static_cast<SectionShape>(shape);
 }
 
 void TSectionDlg::Compute() {
     TPlot11Win& w = Window();
     int f = -1, g = -1;
-    if (!ChosenPair(f, g, true)) return;
-    IntervalFields in;
-    if (!Interval(*this, w, 212, 213, 216, in)) return;
-    int shape = 0;
-    for (int k = 0; k < 6; ++k)
-        if (Checked(251 + k)) shape = k;
-    const SolidResult s = SectionVolume(w.Items().Item(f), w.Items().Item(g), w.Translator(),
-                                        static_cast<SectionShape>(shape), Text(211), Checked(271), in.lower, in.upper,
-                                        in.n, ProcessRandom(), poll_);
-    if (s.code) {
-        w.ReportError(s.code);
-        SetFocus(211);
+    std::vector<IntervalFields> in;
+    if (!PairAndIntervals(*this, w, {{212, 213, 216}}, f, g, in)) return;
+    const IntervalFields& x = in[0];
+    const SolidResult s = SectionVolume(w.Items().Item(f), w.Items().Item(g), w.Translator(), Shape(), Text(211),
+                                        Checked(271), x.lower, x.upper, x.n, ProcessRandom(), poll_);
+    if (!ShowMeasure(*this, w, s, kResult, 211)) return;
+    const std::string label = res::String(178);
+    for (int item : {f, g}) Record(item, 57, {x.lower, x.upper, s.value, static_cast<Real>(x.n)}, label);
+}
+
+void TSectionDlg::ShowSolid() {
+    TPlot11Win& w = Window();
+    int f = -1, g = -1;
+    std::vector<IntervalFields> in;
+    if (!PairAndIntervals(*this, w, {{212, 213, 216}}, f, g, in)) return;
+    int32_t counts[2] = {0, 0};
+    const int ids[2] = {kXSections, kZSections};
+    for (int k = 0; k < 2; ++k)
+        if (ErrorCode e = w.Translator().EvaluateBoundedInteger(Text(ids[k]), -2147483647, 2147483647, counts[k])) {
+            w.ReportError(e);
+            SetFocus(ids[k]);
+            return;
+        }
+    if (ErrorCode e = CheckSolidCounts(counts[0], counts[1])) {
+        w.ReportError(e);
+        SetFocus(kXSections);
         return;
     }
-    SetText(kResult, FormatValue(s.value));
-    if (s.interrupted) return;
-    const std::string label = res::String(178);
-    for (int item : {f, g}) Record(item, 57, {in.lower, in.upper, s.value, static_cast<Real>(in.n)}, label);
+    // Both halves of a doubled solid are read before a window opens.
+    std::vector<std::array<std::string, 3>> halves;
+    for (bool mirror : {false, true}) {
+        if (mirror && !Checked(271)) break;
+        std::array<std::string, 3> texts;
+        if (ErrorCode e = SectionSolidTexts(w.Items().Item(f), w.Items().Item(g), Shape(), Text(211), mirror,
+                                            w.Translator(), texts)) {
+            w.ReportError(e);
+            SetFocus(211);
+            return;
+        }
+        halves.push_back(texts);
+    }
+    TPlot11Win* target = link_.FindOrOpen(w, res::String(29) + "1.zv3");
+    if (!target) return;
+    for (const auto& texts : halves) {
+        const auto fill = [&](PlotItem& s) {
+            for (int k = 0; k < 3; ++k) s.texts[static_cast<std::size_t>(k)] = texts[static_cast<std::size_t>(k)];
+            s.lower = in[0].lower, s.upper = in[0].upper;
+            s.lower2 = 0, s.upper2 = 1;
+            s.GridCount1() = static_cast<int16_t>(counts[0]);
+            s.GridCount2() = static_cast<int16_t>(counts[1]);
+        };
+        if (ErrorCode e = link_.AddSurface(*target, kParametricSurfaceKind, fill)) {
+            target->ReportError(e);
+            return;
+        }
+    }
 }
 
 bool TSectionDlg::OnButton(int id) {
+    if (id == kShowSolid) ShowSolid();
     if (id == 785) Compute();
     if (id == 2) HideDialog();
     return false;
@@ -225,24 +297,51 @@ void TLineDlg::SetupWindow() {
 void TLineDlg::Compute() {
     TPlot11Win& w = Window();
     int field = -1, curve = -1;
-    if (!ChosenPair(field, curve, true)) return;
-    IntervalFields in;
-    if (!Interval(*this, w, 211, 212, 213, in)) return;
+    std::vector<IntervalFields> in;
+    if (!PairAndIntervals(*this, w, {{211, 212, 213}}, field, curve, in)) return;
     lower_ = Text(211), upper_ = Text(212), n_ = Text(213);
+    const IntervalFields& t = in[0];
     const SolidResult s =
-        LineIntegral(w.Items().Item(field), w.Items().Item(curve), w.Translator(), in.lower, in.upper, in.n, poll_);
-    if (s.code) {
-        w.ReportError(s.code);
-        return;
-    }
-    SetText(235, FormatValue(s.value));
-    if (s.interrupted) return;
+        LineIntegral(w.Items().Item(field), w.Items().Item(curve), w.Translator(), t.lower, t.upper, t.n, poll_);
+    if (!ShowMeasure(*this, w, s, 235)) return;
     // Recorded as an integral: (lower, upper, value, n).
     const std::string label = res::String(175);
-    for (int item : {field, curve}) Record(item, 51, {in.lower, in.upper, s.value, static_cast<Real>(in.n)}, label);
+    for (int item : {field, curve}) Record(item, 51, {t.lower, t.upper, s.value, static_cast<Real>(t.n)}, label);
 }
 
 bool TLineDlg::OnButton(int id) {
+    if (id == 761) Compute();
+    if (id == 2) HideDialog();
+    return false;
+}
+
+// ---- integral de superficie ----
+
+TFluxDlg::TFluxDlg(TPlot11Win& window, StopPoll poll)
+    : T2ComboDlg(window, "RIEM4", {kSpaceFieldKind}, {kParametricSurfaceKind}), poll_(std::move(poll)) {}
+
+void TFluxDlg::SetupWindow() {
+    T2ComboDlg::SetupWindow();
+    SetCaption(res::String(350));
+    for (int id = 211; id <= 216; ++id) SetText(id, fields_[static_cast<std::size_t>(id - 211)]);
+    // The line integral hides the u fields; the flux needs them.
+    for (int id : {414, 214, 415, 215, 416, 216}) ShowControl(id, true);
+}
+
+void TFluxDlg::Compute() {
+    TPlot11Win& w = Window();
+    int field = -1, surface = -1;
+    std::vector<IntervalFields> in;
+    if (!PairAndIntervals(*this, w, {{211, 212, 213}, {214, 215, 216}}, field, surface, in)) return;
+    for (int id = 211; id <= 216; ++id) fields_[static_cast<std::size_t>(id - 211)] = Text(id);
+    const FluxBounds b{in[0].lower, in[0].upper, in[0].n, in[1].lower, in[1].upper, in[1].n};
+    const SolidResult s = Flux(w.Items().Item(field), w.Items().Item(surface), w.Translator(), b, poll_);
+    if (!ShowMeasure(*this, w, s, 235)) return;
+    const std::string label = res::String(175);
+    for (int item : {field, surface}) Record(item, 51, {b.tLo, b.tHi, s.value, static_cast<Real>(b.tDivisions)}, label);
+}
+
+bool TFluxDlg::OnButton(int id) {
     if (id == 761) Compute();
     if (id == 2) HideDialog();
     return false;

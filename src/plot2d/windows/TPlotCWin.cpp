@@ -63,11 +63,13 @@ TPlotCWin::TPlotCWin(const LaunchValues& launch, WindowKind kind, platform::Wind
 TPlotCWin::~TPlotCWin() = default;
 
 AnalysisTools& TPlotCWin::Tools() {
-    if (!tools_)
+    if (!tools_) {
         tools_ = std::make_unique<AnalysisTools>(*this, [this] {
             const StopPoll poll = KeyPoll();
             return poll ? poll() : int16_t{0};
         });
+        tools_->SetPointSize([this] { return defaultPointSize_; });
+    }
     return *tools_;
 }
 
@@ -184,6 +186,9 @@ const platform::CommandTable& TPlotCWin::ClassCommands() {
         {AnalysisTools::kCmdTrace, tool, toolEnabled},
         {AnalysisTools::kCmdNumberList, tool, toolEnabled},
         {AnalysisTools::kCmdCentroid, tool, toolEnabled},
+        {AnalysisTools::kCmdTraceTrajectory, tool, toolEnabled},
+        {AnalysisTools::kCmdManyPoints, tool, toolEnabled},
+        {AnalysisTools::kCmdSurfaceOfRevolution, tool, toolEnabled},
     });
     return table;
 }
