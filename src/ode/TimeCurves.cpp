@@ -41,7 +41,7 @@ void TimeWindowRange(int type, int dimension, const Vec3& lo, const Vec3& hi, Re
 
 CurveDrawing DrawTimeCurves(const PlotItem& item, FormulaTranslator& ft, const TimeIntegration& how,
                             const std::array<bool, 3>& components, const WorldMap& map,
-                            const CurveOptions& options, const StopPoll& poll) {
+                            const CurveOptions& options, const StopPoll& poll, int onlyRecord) {
     CurveDrawing out;
     out.pen = ItemPen(item, options);
     if (!ShowsInTimeWindow(item)) return out;
@@ -49,7 +49,9 @@ CurveDrawing DrawTimeCurves(const PlotItem& item, FormulaTranslator& ft, const T
     if (s.stroboscope) out.dotRadius = MarkerRadiusPx(s.strobeSize, options.deviceWidthPx, options.resolutionFactor);
     const StopPoll none;
     const StopPoll& polled = options.pollKeys ? poll : none;
+    const int count = static_cast<int>(item.attachments.size());
     for (auto it = item.attachments.rbegin(); it != item.attachments.rend() && out.stoppedBy == 0; ++it) {
+        if (onlyRecord >= 0 && count - 1 - static_cast<int>(it - item.attachments.rbegin()) != onlyRecord) continue;
         std::array<std::unique_ptr<RunBuilder>, 3> runs;
         for (std::size_t a = 0; a < 3; ++a)
             if (components[a]) runs[a] = std::make_unique<RunBuilder>(map, out, TrajectoryPen(*it, options));

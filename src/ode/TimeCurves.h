@@ -36,10 +36,11 @@ struct TimeIntegration {
 // Every trajectory record of the item, oldest first in its record's pen: one
 // run per chosen coordinate, (t, coordinate) in the map, broken outside the
 // view; with the stroboscope on, the strobe points of each coordinate. The
-// first run starts at the record's start and time.
+// first run starts at the record's start and time. With `onlyRecord` at 0 or
+// more, that record alone (its index in the item's list).
 CurveDrawing DrawTimeCurves(const PlotItem& item, FormulaTranslator& ft, const TimeIntegration& how,
                             const std::array<bool, 3>& components, const WorldMap& map,
-                            const CurveOptions& options, const StopPoll& poll);
+                            const CurveOptions& options, const StopPoll& poll, int onlyRecord = -1);
 
 // The range of the owner's view a time window of type k starts with: x
 // (k = 0), y (1), in the plane the union of both (2); in space x, y, z of

@@ -52,6 +52,12 @@ TrajectoryTolerances TPlot111Win::TrajectoryValues() const {
     return TolerancesFor(*Trajectories(), Map().PixelSizeX());
 }
 
+void TPlot111Win::TimeRangeExtent(Vec3& lo, Vec3& hi) const {
+    const ViewRect& v = Map().View();
+    lo = {v.xMin, v.yMin, 0};
+    hi = {v.xMax, v.yMax, 0};
+}
+
 void TPlot111Win::ItemListChanged() {
     TPlot11Win::ItemListChanged();
     RedrawTimeWindows();

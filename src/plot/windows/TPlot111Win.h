@@ -39,6 +39,9 @@ public:
     // item's trajectories, and its tolerances in world units of its view.
     virtual TrajectoryRoom TrajectoryRoomOf(const PlotItem& item) const { return PlaneRoom(item, Map()); }
     TrajectoryTolerances TrajectoryValues() const;
+    // What a new time window takes its vertical range from: the view (with
+    // z 0) in the plane, the scene box in space.
+    virtual void TimeRangeExtent(Vec3& lo, Vec3& hi) const;
 
     // Items changed: the time windows show them again.
     void ItemListChanged() override;

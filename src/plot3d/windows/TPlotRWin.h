@@ -75,6 +75,7 @@ public:
     static constexpr int kCmdSpaceRecursion = 1012;
     // Their trajectories run in the item's box, or in the scene box widened.
     TrajectoryRoom TrajectoryRoomOf(const PlotItem& item) const override;
+    void TimeRangeExtent(Vec3& lo, Vec3& hi) const override;
 
     // ---- the z-axis spin (Ctrl+T) ----
     static constexpr int kCmdSpin = 725;

@@ -16,6 +16,11 @@ TrajectoryRoom TPlotRWin::TrajectoryRoomOf(const PlotItem& item) const {
     return SpaceRoom(item, scene_.boxLo, scene_.boxHi);
 }
 
+void TPlotRWin::TimeRangeExtent(Vec3& lo, Vec3& hi) const {
+    lo = scene_.boxLo;
+    hi = scene_.boxHi;
+}
+
 void TPlotRWin::NewSpaceOdeCommand(int id) {
     const int16_t kind = id == kCmdSpaceField ? kSpaceField : kSpaceRecursion;
     // The new entry exists while its dialog is open; cancel removes it.
