@@ -159,10 +159,10 @@ CurveDrawing DrawRecursionItem(const PlotItem& item, const ItemDrawEnv& env, con
         if (!IsSpaceOdeKind(item.kind)) p.z = 0;
         const int32_t terms = SequenceTerms(*it);
         for (int32_t n = 0; n <= terms; ++n) {
+            if (OutsideLimit(view.room, p)) break;
             WorldPoint w;
             const bool shown = view.place(p, w);
             if (shown) out.dots.push_back(env.map.ToPixel(w));
-            if (OutsideLimit(view.room, p)) break;
             if (item.ConnectPoints()) runs.Add(w, shown);
             if (n == terms || !NextRecursionTerm(item, env.ft, p)) break;
             if (poll)
