@@ -72,7 +72,7 @@ void TTimeWin::SetupWindow() {
     owner_.TimeRangeExtent(lo, hi);
     Real low = -1, high = 1;
     TimeWindowRange(type_, owner_.Dimension(), lo, hi, low, high);
-    SetCornerView(0, (low + high) / 2, kHalfTime, (high - low) / 2, false);
+    SetCornerView(0, (low + high) / 2, kHalfTime, (high - low) / 2, true);
     MarkChanged(false);
     SetTitle();
 }
