@@ -176,6 +176,14 @@ TEST_F(TimeWindow, TheSameCommandBringsBackTheWindowItMade) {
     EXPECT_FALSE(w->IsClosed());
 }
 
+TEST_F(TimeWindow, ItsHelpTellsOfTimeWindows) {
+    TTimeWin* w = Opened(PlaneOwner(), 0);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->Command(330));  // "Ayuda ..." of the file menu
+    ASSERT_NE(w->HelpWindow(), nullptr);
+    EXPECT_NE(w->HelpWindow()->ClientText().find("ventana de tiempo"), std::string::npos);
+}
+
 // A trajectory added later reaches the open time windows through the owner's hook.
 TEST_F(TimeWindow, ANewTrajectoryIsDrawnIntoTheOpenWindows) {
     TPlot2Win& owner = PlaneOwner();
@@ -188,6 +196,21 @@ TEST_F(TimeWindow, ANewTrajectoryIsDrawnIntoTheOpenWindows) {
     field.attachments.insert(field.attachments.begin(), a);
     owner.ShowNewTrajectory(0, 0);
     EXPECT_TRUE(ColourNear(*w, 2, 0.5L * std::cos(2.0L), kCurveColour));
+}
+
+// A watched step reaches the open windows in their display modes; a closed one is passed by.
+TEST_F(TimeWindow, AWatchedStepIsDrawnInEachDisplayMode) {
+    TPlot2Win& owner = PlaneOwner();
+    TTimeWin* x = Opened(owner, 0);
+    TTimeWin* y = Opened(owner, 1);
+    ASSERT_TRUE(x && y);
+    Painted(*x);
+    Painted(*y);
+    y->Command(TTimeWin::kCmdClose);
+    owner.DrawTimeSegment(-8, {1.5L, -1.5L, 0}, -6, {1.5L, -1.5L, 0}, CurvePen{kCurveColour, 1, 0});
+    EXPECT_TRUE(ColourNear(*x, -7, 1.5L, kCurveColour));
+    EXPECT_FALSE(ColourNear(*x, -7, -1.5L, kCurveColour));
+    EXPECT_FALSE(ColourAnywhere(*y, kCurveColour));
 }
 
 TEST_F(TimeWindow, ItsSettingsComeBackFromItsDefaultsFile) {

@@ -13,6 +13,7 @@ constexpr int kForString = 94;            // "para"
 constexpr int kAllComponentsString = 162; // "ventana tiempo"
 constexpr int kWindowSuffixString = 163;  // "-ventana"
 constexpr Real kHalfTime = 11.5L;         // t runs from -11.5 to 11.5
+constexpr const char* kHelpText = "TIMEHELP";
 
 // Colour-table indices of the colour roles: white background, black axes,
 // the grid in a light colour of its own.
@@ -48,6 +49,9 @@ TTimeWin::TTimeWin(TPlot111Win& owner, int type, std::function<void()> gone)
     axes.axisNames = {"t", VerticalName(components_), ""};
     ColourRoles& roles = RolesRef();
     for (std::size_t r = 0; r < kRoleColours.size(); ++r) roles.index[r] = kRoleColours[r];
+    // "Ayuda ..." of the file and view menus.
+    SetHelpTopic(0, kHelpText);
+    SetHelpTopic(2, kHelpText);
 }
 
 int16_t TTimeWin::DisplayMode() const { return TimeDisplayMode(type_); }
