@@ -104,6 +104,17 @@ TEST_F(SpaceOdeWindow, TheEquationCommandsMakeTheItemsWithTheirDefaults) {
     EXPECT_EQ(shown, "0.96x-0.28y;0.28x+0.96y;z+0.01");
     EXPECT_EQ(w.Items().Item(recursion).kind, 312);
     EXPECT_TRUE(w.IsChanged());
+
+    // Editing (the inventory's "editar") opens the same dialog on the item.
+    platform::TestScript script;
+    script.OnDialog("EQUA310", [](platform::Dialog& d) {
+        d.Check(276, true);
+        d.SetText(215, "-2");
+        return 1;
+    });
+    ASSERT_TRUE(w.EditItem(field));
+    EXPECT_EQ(w.Items().Item(field).fieldTimeFree, 0);
+    EXPECT_EQ(w.Items().Item(field).density, -2);
 }
 
 TEST_F(SpaceOdeWindow, ABadFormulaKeepsTheDialogOpenAndCancelAddsNothing) {
