@@ -26,8 +26,7 @@ std::optional<WorldMap> PlaneWindowMap(const PlaneViewRequest& request, std::ost
     err << "this build has no windows to compute in\n";
     return std::nullopt;
 #else
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    platform::EnsureApplication();
+    platform::EnsureWindowlessApplication();
     LaunchValues launch;
     auto* win = new TPlot2Win(launch);
     if (!win->Create()) {

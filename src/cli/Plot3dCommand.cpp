@@ -98,8 +98,7 @@ int Plot3dCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
         if (SurfaceFormula(formula).find_first_not_of(' ') == std::string::npos)
             return ReportError(err, err::kNadaQueHacer);
 
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    platform::EnsureApplication();
+    platform::EnsureWindowlessApplication();
     LaunchValues launch;
     launch.title = picture.output;
     auto* win = new TPlot3Win(launch);

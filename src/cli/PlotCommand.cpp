@@ -124,9 +124,7 @@ int PlotCommand(const Args& args, std::ostream& /*out*/, std::ostream& err) {
     for (const std::string& formula : formulas)
         if (formula.find_first_not_of(' ') == std::string::npos) return ReportError(err, err::kNadaQueHacer);
 
-    // Headless unless the caller chose a display.
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    platform::EnsureApplication();
+    platform::EnsureWindowlessApplication();
     LaunchValues launch;
     launch.title = picture.output;
     auto* win = new TPlot2Win(launch);

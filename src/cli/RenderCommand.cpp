@@ -71,8 +71,7 @@ ErrorCode CheckDocument(const std::string& path, int32_t windowKind, WindowPlace
 template <class W>
 int RenderWith(const std::string& document, const WindowPlacement& placement, const PictureOptions& picture,
                std::ostream& err) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    platform::EnsureApplication();
+    platform::EnsureWindowlessApplication();
     LaunchValues launch;
     launch.title = std::filesystem::u8path(document).filename().string();
     auto* win = new W(launch);

@@ -21,6 +21,7 @@ namespace zv::platform {
 namespace {
 
 Application* g_app = nullptr;
+bool g_windowless = false;
 Window* g_mainWindow = nullptr;
 QEventLoop* g_runLoop = nullptr;
 
@@ -36,7 +37,7 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
         impl_->ownsQApp = true;
     }
     QApplication::setQuitOnLastWindowClosed(false);
-    qt::PresentToDesktop();
+    if (!g_windowless) qt::PresentToDesktop();
     // Numbers are read and written the "C" way whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     for (int i = 1; i < argc; ++i) impl_->args.emplace_back(qt::FromQ(QString::fromLocal8Bit(argv[i])));
@@ -98,6 +99,17 @@ Application& EnsureApplication() {
     static Application* app = new Application(argc, argv);
     return *app;
 }
+
+Application& EnsureWindowlessApplication() {
+    g_windowless = true;
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The toolkit's own event loop starts several times faster than the
+    // desktop's shared one, and a run that shows nothing needs no other.
+    ::setenv("QT_NO_GLIB", "1", 0);
+    return EnsureApplication();
+}
+
+bool IsWindowless() { return g_windowless; }
 
 namespace qt {
 void MainWindowDestroyed(Window* window) {

@@ -60,4 +60,11 @@ private:
 // Makes the process's Application when there is none (tests and tools).
 Application& EnsureApplication();
 
+// The same for work that shows no window and asks nothing (the command-line
+// tool): drawing goes to an offscreen screen unless the caller chose a
+// display, and what only a visible program needs is left out of the start
+// (the desktop icon, the toolkit's translations, the menu font's metrics).
+Application& EnsureWindowlessApplication();
+bool IsWindowless();
+
 }  // namespace zv::platform

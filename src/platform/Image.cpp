@@ -1,6 +1,7 @@
 #include "platform/Image.h"
 
 #include "platform/qt/ImageImpl.h"
+#include "platform/qt/PictureMemory.h"
 #include "platform/qt/PngWriter.h"
 #include "platform/qt/Text.h"
 
@@ -39,7 +40,7 @@ int Image::Scale() const { return impl_->scale; }
 void Image::SetScale(int factor) { impl_->scale = factor > 1 ? factor : 1; }
 
 void Image::Create(int width, int height, ColorRef fill) {
-    impl_->image = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    impl_->image = qt::NewRgb32Picture(std::max(width, 0), std::max(height, 0));
     impl_->image.fill(qt::ToQRgb(fill));
 }
 
@@ -47,7 +48,7 @@ void Image::Fill(ColorRef color) {
     if (IsNull()) return;
     // Pixels shared with a copy would be copied before being overwritten.
     QImage& image = impl_->image;
-    if (!image.isDetached()) image = QImage(image.size(), image.format());
+    if (!image.isDetached()) image = qt::NewRgb32Picture(image.width(), image.height());
     image.fill(qt::ToQRgb(color));
 }
 
@@ -74,57 +75,10 @@ bool Image::operator==(const Image& other) const {
     return true;
 }
 
-namespace {
-
-// The same picture with a colour table, when it has at most 256 colours (a
-// plot mostly has a few): a PNG of one byte per pixel is written several
-// times faster than one of three, and reads back as the same colours.
-bool ToPalette(const QImage& image, QImage& indexed) {
-    constexpr int kMaxColours = 256;
-    constexpr unsigned kSlots = 1024;  // open addressing, at most a quarter full
-    QRgb keys[kSlots];
-    int values[kSlots];
-    bool used[kSlots] = {};
-    QList<QRgb> table;
-    indexed = QImage(image.size(), QImage::Format_Indexed8);
-    QRgb lastColour = 0;
-    int lastIndex = -1;
-    const int width = image.width();
-    const int height = image.height();
-    for (int y = 0; y < height; ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        uchar* out = indexed.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const QRgb c = in[x] | 0xff000000u;
-            if (c != lastColour || lastIndex < 0) {
-                unsigned h = ((c * 2654435761u) >> 22) & (kSlots - 1);
-                while (used[h] && keys[h] != c) h = (h + 1) & (kSlots - 1);
-                if (!used[h]) {
-                    if (table.size() == kMaxColours) return false;
-                    used[h] = true;
-                    keys[h] = c;
-                    values[h] = static_cast<int>(table.size());
-                    table.push_back(c);
-                }
-                lastColour = c;
-                lastIndex = values[h];
-            }
-            out[x] = static_cast<uchar>(lastIndex);
-        }
-    }
-    indexed.setColorTable(table);
-    return true;
-}
-
-}  // namespace
-
 bool Image::Save(const std::string& path, ImageFormat format) const {
     if (IsNull()) return false;
     const QImage& image = impl_->image;
     if (format == ImageFormat::Bmp) return image.save(qt::ToQ(path), "BMP");
-    QImage indexed;
-    if (image.format() == QImage::Format_RGB32 && ToPalette(image, indexed))
-        return qt::WritePng(indexed, qt::ToQ(path));
     return qt::WritePng(image, qt::ToQ(path));
 }
 

@@ -60,7 +60,14 @@ void PlayOp(const PictureOp& op, DC& dc, const Mapping& m) {
         case OpKind::Arc:
             dc.Arc(m.X(v[0]), m.Y(v[1]), m.X(v[2]), m.Y(v[3]), m.X(v[4]), m.Y(v[5]), m.X(v[6]), m.Y(v[7]));
             break;
-        case OpKind::SetPixel: dc.SetPixel(m.X(v[0]), m.Y(v[1]), static_cast<ColorRef>(v[2])); break;
+        case OpKind::SetPixel:
+            // A pixel played larger covers its whole cell: a lattice of
+            // shading dots printed on a page looks as it does on the screen.
+            if (m.sx > 1.0 || m.sy > 1.0)
+                dc.FillRect({m.X(v[0]), m.Y(v[1]), m.X(v[0] + 1), m.Y(v[1] + 1)}, static_cast<ColorRef>(v[2]));
+            else
+                dc.SetPixel(m.X(v[0]), m.Y(v[1]), static_cast<ColorRef>(v[2]));
+            break;
         case OpKind::TextOut: dc.TextOut(m.X(v[0]), m.Y(v[1]), op.text); break;
         case OpKind::StretchBlt:
             if (op.image) dc.StretchBlt({m.X(v[0]), m.Y(v[1]), m.X(v[2]), m.Y(v[3])}, *op.image, static_cast<RasterOp>(v[4]));
@@ -160,9 +167,13 @@ Picture Picture::Scaled(int factor) const {
             case OpKind::FillRect: all(0, 4); break;
             case OpKind::StretchBlt: all(0, 4); break;
             case OpKind::Arc: all(0, 8); break;
+            case OpKind::SetPixel:
+                // Becomes its f x f square (see playing into a larger rectangle).
+                op.kind = OpKind::FillRect;
+                v = {v[0] * f, v[1] * f, (v[0] + 1) * f, (v[1] + 1) * f, v[2]};
+                break;
             case OpKind::MoveTo:
             case OpKind::LineTo:
-            case OpKind::SetPixel:
             case OpKind::TextOut: all(0, 2); break;
             case OpKind::Polyline:
             case OpKind::Polygon: all(0, v.size()); break;

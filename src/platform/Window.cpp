@@ -17,6 +17,7 @@
 #include "platform/TestScript.h"
 #include "platform/qt/ImageImpl.h"
 #include "platform/qt/KeyMap.h"
+#include "platform/qt/PictureMemory.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/WindowImpl.h"
 
@@ -39,12 +40,16 @@ Size ScreenSize() {
     return {screen->size().width(), screen->size().height()};
 }
 
+// A windowless run places its windows nowhere: typical heights do, without
+// asking the style and the menu font.
 int CaptionHeight() {
+    if (IsWindowless()) return 24;
     EnsureApplication();
     return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
 }
 
 int MenuHeight() {
+    if (IsWindowless()) return 22;
     EnsureApplication();
     static int height = [] {
         QMenuBar bar;
@@ -325,7 +330,7 @@ void Window::Impl::EnsureBackingSize(bool clear) {
     } else {
         // Memory that is never written costs nothing; the paint clears it or
         // replaces it by a copy of the window's own picture.
-        backing.impl().image = QImage(s.width() * scale, s.height() * scale, QImage::Format_RGB32);
+        backing.impl().image = qt::NewRgb32Picture(s.width() * scale, s.height() * scale);
     }
     backing.SetScale(scale);
     paintDue = true;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/Application.h"
 #include "platform/CommandTable.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/WindowImpl.h"
@@ -33,9 +34,43 @@ unsigned ModifiersOf(const res::Accelerator& a) {
 
 }  // namespace
 
+QWidget* Window::Impl::MenuOwner(bool renew) {
+    if (!IsWindowless()) {
+        if (renew) frame->menuBar()->clear();
+        return frame->menuBar();
+    }
+    if (renew || !menuHolder) {
+        delete menuHolder;
+        menuHolder = new QWidget(frame);
+        menuHolder->hide();
+    }
+    return menuHolder;
+}
+
+namespace {
+
+QMenu* AddTopMenu(QWidget* owner, const QString& text) {
+    auto* m = new QMenu(text, owner);
+    owner->addAction(m->menuAction());
+    return m;
+}
+
+QAction* AddTopAction(QWidget* owner, const QString& text) {
+    auto* a = new QAction(text, owner);
+    owner->addAction(a);
+    return a;
+}
+
+void AddTopSeparator(QWidget* owner) {
+    auto* a = new QAction(owner);
+    a->setSeparator(true);
+    owner->addAction(a);
+}
+
+}  // namespace
+
 void Window::Impl::BuildMenu(const res::MenuResource& menu) {
-    QMenuBar* bar = frame->menuBar();
-    bar->clear();
+    QWidget* bar = MenuOwner(true);
     topMenus.clear();
     items.clear();
     std::function<void(QMenu*, const std::vector<res::MenuEntry>&)> fill =
@@ -64,7 +99,7 @@ void Window::Impl::BuildMenu(const res::MenuResource& menu) {
     for (const res::MenuEntry& top : menu.bar) {
         switch (top.kind) {
             case res::MenuEntry::Kind::Popup: {
-                QMenu* m = bar->addMenu(qt::ToQ(top.text));
+                QMenu* m = AddTopMenu(bar, qt::ToQ(top.text));
                 topMenus.push_back(m);
                 items[m->menuAction()] = {0, top.text, top.rightText, nullptr};
                 QObject::connect(m, &QMenu::aboutToShow, frame, [this] { ApplyMenuStates(); });
@@ -73,7 +108,7 @@ void Window::Impl::BuildMenu(const res::MenuResource& menu) {
             }
             case res::MenuEntry::Kind::Item: {
                 // An item right on the bar ("A&yuda", "&Cerrar") runs its command at once.
-                QAction* a = bar->addAction(ItemText(top.text, top.rightText));
+                QAction* a = AddTopAction(bar, ItemText(top.text, top.rightText));
                 topMenus.push_back(nullptr);
                 items[a] = {top.command, top.text, top.rightText, nullptr};
                 int id = top.command;
@@ -81,7 +116,7 @@ void Window::Impl::BuildMenu(const res::MenuResource& menu) {
                 break;
             }
             case res::MenuEntry::Kind::Separator:
-                bar->addSeparator();
+                AddTopSeparator(bar);
                 topMenus.push_back(nullptr);
                 break;
         }
@@ -233,7 +268,7 @@ std::vector<MenuNode> Window::MenuBar() const {
         return nodes;
     };
     if (!impl_->frame) return {};
-    return walk(impl_->frame->menuBar()->actions());
+    return walk(impl_->MenuOwner(false)->actions());
 }
 
 bool Window::Command(int id) { return impl_->DispatchCommand(id); }

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int16_t kCubicMark = 137;
 
+// Block A word 6 keeps "Mostrar etiquetas".
 // Block C: 110..130 the observer, 140..190 the box, 240 the rotation step,
 // 530..580 the axis ends.
 constexpr int kObserver = 110;
@@ -40,6 +41,7 @@ void SceneToDocument(const SceneView& v, DocumentState& doc) {
     Put(doc, kAxisNegative, v.axisNegative);
     Put(doc, kAxisPositive, v.axisPositive);
     doc.a[AWord::HideSegments3D] = v.hiddenSegments ? 1 : 0;
+    doc.a[AWord::Setting6] = v.axisEndLabels ? 1 : 0;
     doc.a[AWord::Setting3D24] = v.sightChecks;
     doc.a[AWord::Setting3D34] = v.planarity;
     doc.a[AWord::Setting3D36] = v.avoidParametric ? 1 : 0;
@@ -67,6 +69,7 @@ void SceneFromDocument(const DocumentState& doc, SceneView& v) {
         v.axisPositive = pos;
     }
     v.hiddenSegments = doc.a[AWord::HideSegments3D] != 0;
+    v.axisEndLabels = doc.a[AWord::Setting6] != 0;
     const int16_t checks = doc.a[AWord::Setting3D24];
     v.sightChecks = checks >= 1 && checks <= kMaxSightChecks ? checks : 12;
     const int16_t planarity = doc.a[AWord::Setting3D34];

@@ -1,7 +1,7 @@
 #pragma once
 // Where the 3D view lives in a plot document: the observer, the scene box,
 // the rotation step and the axis ends in block C, the counts and switches in
-// blocks A and B. Reading repairs what a dialog would refuse.
+// blocks A and B (word 6 of block A: the axis names beside the ends). Reading repairs what a dialog would refuse.
 #include "plot/DocumentState.h"
 #include "plot3d/SceneView.h"
 

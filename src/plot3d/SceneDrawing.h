@@ -69,6 +69,7 @@ struct SceneLines {
     std::vector<CurveRun> axes;
     std::vector<CurveRun> box;
     std::vector<SceneText> axisNames;   // beyond the positive ends
+    std::vector<SceneText> endLabels;   // at the positive ends ("Mostrar etiquetas")
     std::vector<SceneText> corners;     // the box's corner coordinates
     int16_t stoppedBy = 0;
 };
@@ -76,12 +77,15 @@ struct SceneLines {
 struct SceneLineOptions {
     bool axesShown = false;
     bool axisNamesShown = false;
+    bool endLabels = false;
     std::array<std::string, 3> axisNames{"x", "y", "z"};
     int decimals = 2;  // of the corner coordinates
 };
 
 // The axes (x, y, z from the negative to the positive end through the
-// origin) and, when shown, the box's twelve edges; an edge is drawn without
+// origin) with their names beyond the positive ends and, with the end
+// labels, the names at the ends' pixels (the painter sets them beside);
+// then, when shown, the box's twelve edges; an edge is drawn without
 // checks where the eye lies beyond one of its two faces.
 SceneLines DrawAxesAndBox(const SceneView& view, SightTester* sight, const WorldMap& map,
                           const SceneLineOptions& options, const StopPoll& poll);

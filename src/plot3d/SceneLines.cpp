@@ -58,7 +58,14 @@ SceneLines DrawAxesAndBox(const SceneView& view, SightTester* sight, const World
             from.*axes[i] = view.axisNegative.*axes[i];
             to.*axes[i] = view.axisPositive.*axes[i];
             lines.stoppedBy = DrawSegment3(view, sight, map, from, to, kAxisChecks, false, poll, lines.axes);
-            if (lines.stoppedBy || !options.axisNamesShown) continue;
+            if (lines.stoppedBy) continue;
+            const std::string& name = options.axisNames[static_cast<std::size_t>(i)];
+            if (options.endLabels) {
+                const WorldPoint end = ProjectPoint(view, to);
+                if (map.Contains(end) && !(view.hiddenSegments && sight && sight->IsPointHidden(to)))
+                    lines.endLabels.push_back({map.ToPixel(end), name});
+            }
+            if (!options.axisNamesShown) continue;
             // About nine device units beyond the positive end.
             const WorldPoint o = ProjectPoint(view, Vec3{}), e = ProjectPoint(view, to);
             const Real len = std::hypot(map.PixelXExact(e.x) - map.PixelXExact(o.x), map.PixelYExact(e.y) - map.PixelYExact(o.y));
@@ -67,7 +74,7 @@ SceneLines DrawAxesAndBox(const SceneView& view, SightTester* sight, const World
             const WorldPoint w = ProjectPoint(view, beyond);
             if (!map.Contains(w)) continue;
             if (view.hiddenSegments && sight && sight->IsPointHidden(beyond)) continue;
-            lines.axisNames.push_back({map.ToPixel(w), options.axisNames[static_cast<std::size_t>(i)]});
+            lines.axisNames.push_back({map.ToPixel(w), name});
         }
     }
     if (!view.boxVisible || lines.stoppedBy) return lines;

@@ -46,6 +46,7 @@ struct SceneView {
     // Switches of the surfaces kept with the view.
     bool avoidParametric = false;  // "Evitar paramétricas"
     int16_t planarity = 100;       // the planarity tolerance in thousandths
+    bool axisEndLabels = false;    // "Mostrar etiquetas": the axis names beside the positive ends
 };
 
 inline constexpr int16_t kMinSpinSlides = 2;

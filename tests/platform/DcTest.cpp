@@ -5,6 +5,7 @@
 #include <set>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/DC.h"
@@ -327,12 +328,28 @@ TEST(Image, SavesAndLoadsPngAndBmp) {
     few.SetPixel(2, 3, Rgb(12, 34, 56));
     Image many(40, 20, kWhite);
     for (int i = 0; i < 800; ++i) many.SetPixel(i % 40, i / 40, Rgb(i % 256, i / 256 * 80, 7));
+    // A palette holds 256 colours: the picture with exactly that many still
+    // takes one, the one with a colour more does not.
+    Image full(16, 17, kWhite);
+    for (int i = 0; i < 255; ++i) full.SetPixel(i % 16, i / 16, Rgb(i, 1, 2));
+    Image overfull = full;
+    overfull.SetPixel(15, 16, Rgb(0, 0, 0));
     const testsupport::TempDir tmp("zv-image");
     const std::filesystem::path& dir = tmp.Path();
-    for (const Image* image : {&few, &many}) {
+    // Byte 25 of a PNG file is its colour type: 3 with a palette, 2 without.
+    const auto colourType = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        in.seekg(25);
+        return in.get();
+    };
+    const std::pair<const Image*, int> cases[] = {{&few, 3}, {&many, 2}, {&full, 3}, {&overfull, 2}};
+    for (auto [image, pngColourType] : cases) {
         for (auto [name, format] : {std::pair{"zv_image_test.png", ImageFormat::Png}, std::pair{"zv_image_test.bmp", ImageFormat::Bmp}}) {
             std::string path = (dir / name).string();
             ASSERT_TRUE(image->Save(path, format)) << name;
+            if (format == ImageFormat::Png) {
+                EXPECT_EQ(colourType(path), pngColourType) << image->Width();
+            }
             Image loaded;
             ASSERT_TRUE(loaded.Load(path)) << name;
             EXPECT_TRUE(loaded == *image) << name << " of " << image->Width() << " pixels wide";
@@ -349,14 +366,21 @@ TEST(Image, SavesAndLoadsPngAndBmp) {
 
 TEST(Image, CopiesAreIndependent) {
     test::App();
-    Image a(4, 4, kWhite);
-    Image b = a;
-    {
-        DC dc(b);
-        dc.SetPixel(1, 1, kRed);
+    // Small pictures and window-sized ones (whose memory is mapped apart).
+    for (auto [width, height] : {std::pair{4, 4}, std::pair{1000, 700}}) {
+        Image a(width, height, kWhite);
+        Image b = a;
+        {
+            DC dc(b);
+            dc.SetPixel(1, 1, kRed);
+        }
+        EXPECT_EQ(a.Pixel(1, 1), kWhite) << width;
+        EXPECT_EQ(b.Pixel(1, 1), kRed) << width;
+        Image c = a;
+        c.Fill(kBlue);
+        EXPECT_EQ(a.Pixel(width - 1, height - 1), kWhite) << width;
+        EXPECT_EQ(c.Pixel(width - 1, height - 1), kBlue) << width;
     }
-    EXPECT_EQ(a.Pixel(1, 1), kWhite);
-    EXPECT_EQ(b.Pixel(1, 1), kRed);
 }
 
 TEST(Image, FillingOrCopyingOverAPictureLeavesItsCopiesAlone) {

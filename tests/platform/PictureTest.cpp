@@ -143,6 +143,45 @@ TEST_F(PictureTest, PlayScalesIntoARectangle) {
     EXPECT_EQ(image.Pixel(5, 5), kWhite);
 }
 
+// A dot (a shading lattice is made of them) drawn larger covers its cell, both
+// when played into a larger rectangle (printing) and in a scaled copy
+// (the copy at maximum resolution); played at its own size it stays a pixel.
+TEST_F(PictureTest, APixelDrawnLargerCoversItsCell) {
+    Picture picture(10, 10);
+    {
+        DC dc(picture);
+        dc.SetPixel(2, 3, Rgb(0, 0, 255));
+    }
+    const auto blueCount = [](const Image& image) {
+        int n = 0;
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x) n += image.Pixel(x, y) == Rgb(0, 0, 255);
+        return n;
+    };
+    Image own(10, 10, kWhite);
+    {
+        DC dc(own);
+        picture.Play(dc);
+    }
+    EXPECT_EQ(blueCount(own), 1);
+    Image played(40, 40, kWhite);
+    {
+        DC dc(played);
+        picture.Play(dc, {0, 0, 40, 40});
+    }
+    EXPECT_EQ(blueCount(played), 16);
+    EXPECT_EQ(played.Pixel(8, 12), Rgb(0, 0, 255));
+    EXPECT_EQ(played.Pixel(11, 15), Rgb(0, 0, 255));
+    Image scaled(30, 30, kWhite);
+    {
+        DC dc(scaled);
+        picture.Scaled(3).Play(dc);
+    }
+    EXPECT_EQ(blueCount(scaled), 9);
+    EXPECT_EQ(scaled.Pixel(6, 9), Rgb(0, 0, 255));
+    EXPECT_EQ(scaled.Pixel(8, 11), Rgb(0, 0, 255));
+}
+
 TEST_F(PictureTest, SavesAndLoadsAFile) {
     Picture picture = Recorded();
     auto path = (std::filesystem::temp_directory_path() / ("zv_pic_" + std::to_string(::getpid()) + ".emf")).string();

@@ -223,6 +223,27 @@ TEST_F(WindowTest, CheckMarksFromProgramAndFromEnabler) {
     EXPECT_TRUE(win->Command(49)) << "a checked item still runs";
 }
 
+// A windowless run (the command-line tool) hangs the menus on a hidden holder
+// instead of a menu bar; the program sees the same menu and commands.
+TEST_F(WindowTest, AWindowlessRunKeepsTheMenuWithoutAMenuBar) {
+    EnsureWindowlessApplication();
+    ASSERT_TRUE(IsWindowless());
+    Make({402, 49});
+    std::vector<MenuNode> bar = win->MenuBar();
+    ASSERT_EQ(bar.size(), 2u);
+    EXPECT_EQ(bar[0].text, "&Ventana");
+    EXPECT_EQ(bar[0].children.size(), 11u);
+    EXPECT_EQ(Find(bar, 405)->text, "Plano &xy");
+    win->CheckMenuItem(49, true);
+    win->RefreshMenu();
+    EXPECT_TRUE(Find(win->MenuBar(), 49)->checked);
+    EXPECT_FALSE(win->IsMenuItemEnabled(403));
+    EXPECT_TRUE(win->Command(402));
+    EXPECT_EQ(win->commands, std::vector<int>({402}));
+    win->SetMenu(FrameMenu(), nullptr);
+    EXPECT_EQ(win->MenuBar().size(), 2u) << "a new menu replaces the old one";
+}
+
 // Two layers: the upper one owns a command of its own and overrides the
 // lower one's zoom, doing its part first and then handing the zoom down.
 class LowerLayer : public Window {

@@ -9,8 +9,10 @@
 
 namespace zv::platform::qt {
 
-// Writes an RGB32 picture as 8-bit RGB, or an Indexed8 picture with its
-// colour table as a palette PNG. False (and no complete file) on failure.
+// Writes a picture as 8-bit RGB, or, when it has at most 256 colours (a plot
+// mostly has a few), as a palette PNG of one byte per pixel: several times
+// faster to write, and it reads back as the same colours. False (and no
+// complete file) on failure.
 bool WritePng(const QImage& image, const QString& path);
 
 }  // namespace zv::platform::qt

@@ -102,6 +102,7 @@ struct Window::Impl {
     std::set<int> disabledByProgram;
     std::vector<qt::KeyBinding> accelerators;
     std::optional<res::MenuResource> pendingMenu;   // set before the window exists
+    QPointer<QWidget> menuHolder;                   // holds the menus of a windowless run
 
     std::map<std::string, int> properties;
     std::map<int, int> timers;  // program id -> Qt timer id
@@ -125,6 +126,10 @@ struct Window::Impl {
     bool DispatchCommand(int id);
     CommandState StateOf(int id) const;
     void ApplyMenuStates();
+    // The widget whose actions are the menu's top entries: the frame's menu
+    // bar, or in a windowless run a hidden holder (a menu bar costs a style
+    // icon and a font lookup a picture nobody sees does not need).
+    QWidget* MenuOwner(bool renew);
     void HandleKey(int key, unsigned modifiers);
     void HandleMouse(int kind, const MouseEvent& e);  // 0 down, 1 move, 2 up, 3 double
     void HandleWheel(const MouseEvent& e, int steps);

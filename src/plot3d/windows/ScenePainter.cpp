@@ -14,14 +14,30 @@ void PaintSurfaceQuads(platform::DC& dc, const std::vector<SurfaceQuad>& quads) 
     dc.Polygons(polygons);
 }
 
-void PaintSceneTexts(platform::DC& dc, const std::vector<SceneText>& texts, const platform::LogFont& font,
-                     ColourWord background, bool opaque) {
-    if (texts.empty()) return;
+namespace {
+
+void PrepareTexts(platform::DC& dc, const platform::LogFont& font, ColourWord background, bool opaque) {
     dc.SetFont(font);
     dc.SetTextAlign(platform::kAlignLeft);
     dc.SetBkMode(opaque ? platform::BkMode::Opaque : platform::BkMode::Transparent);
     dc.SetBkColor(static_cast<platform::ColorRef>(background));
+}
+
+}  // namespace
+
+void PaintSceneTexts(platform::DC& dc, const std::vector<SceneText>& texts, const platform::LogFont& font,
+                     ColourWord background, bool opaque) {
+    if (texts.empty()) return;
+    PrepareTexts(dc, font, background, opaque);
     for (const SceneText& t : texts) dc.TextOut(t.at.x, t.at.y - dc.GetTextMetrics().height / 2, t.text);
+}
+
+void PaintSceneTextsBeside(platform::DC& dc, const std::vector<SceneText>& texts, const platform::LogFont& font,
+                           ColourWord background, bool opaque) {
+    if (texts.empty()) return;
+    PrepareTexts(dc, font, background, opaque);
+    const int offset = dc.TextExtent("A").height / 2;
+    for (const SceneText& t : texts) dc.TextOut(t.at.x + offset, t.at.y + offset, t.text);
 }
 
 }  // namespace zv

@@ -12,6 +12,7 @@
 #include "plot3d/SurfaceForm.h"
 #include "plot3d/SurfaceMesh.h"
 #include "plot3d/windows/SpinSlides.h"
+#include "plot3d/windows/TObsDlg.h"
 #include "plot3d/windows/TSurfaceDlg.h"
 
 namespace zv {
@@ -27,6 +28,9 @@ void TPlotRWin::SetupWindow() {
     const bool changed = IsChanged();
     FitScene();
     MarkChanged(changed);
+    observerDialog_ = std::make_unique<TObsDlg>(*this);
+    if (observerDialog_->Create()) observerDialog_->HideDialog();
+    else observerDialog_.reset();
 }
 
 TPlotRWin::~TPlotRWin() = default;
@@ -67,14 +71,16 @@ void TPlotRWin::UserFunctionsChanged() {
 
 void TPlotRWin::FitScene() {
     ComputeSceneBox(scene_, Items());
-    const ViewRect r = zv::FitWindow(scene_, Axes().axesShown, Map().Image());
-    SetCornerView(r.centreX, r.centreY, r.halfWidth, r.halfHeight, false);
+    RefitView();
     InvalidateBase();
+    // The box checks may have moved the eye.
+    RefreshObserverDialog();
 }
 
 void TPlotRWin::ObserverChanged() {
     MarkChanged();
     InvalidateBase();
+    RefreshObserverDialog();
 }
 
 ErrorCode TPlotRWin::AddSurface(int16_t kind, const std::function<void(PlotItem&)>& edit, int& index) {
@@ -177,6 +183,7 @@ void TPlotRWin::ClearDocument() {
     TPlotQWin::ClearDocument();
     scene_.cubicMode = false;
     BoxChanged(scene_);
+    RefreshObserverDialog();
 }
 
 const platform::CommandTable& TPlotRWin::ClassCommands() {
@@ -191,8 +198,7 @@ const platform::CommandTable& TPlotRWin::ClassCommands() {
         {kCmdObserverInfinity, [](W& w, int) { MoveObserverToInfinity(w.scene_), w.ObserverChanged(); }},
         {kCmdIsometric, [](W& w, int) {
              MakeIsometric(w.scene_);
-             const ViewRect r = zv::FitWindow(w.scene_, w.Axes().axesShown, w.Map().Image());
-             w.SetCornerView(r.centreX, r.centreY, r.halfWidth, r.halfHeight, false);
+             w.RefitView();
              w.ObserverChanged();
          }},
         {kCmdFit, [](W& w, int) { w.FitScene(); }},
@@ -217,6 +223,10 @@ const platform::CommandTable& TPlotRWin::ClassCommands() {
         {kCmdAllSlow, [](W& w, int) { w.SetAllSlow(true); }},
         {{kCmdExplicitSurface, kCmdParametricSurface}, [](W& w, int id) { w.NewSurfaceCommand(id); }},
         {kCmdSphericalSurface, [](W& w, int id) { w.NewSurfaceCommand(id); }},
+        {kCmdObserverDialog, platform::Call<&W::ObserverDialogCommand>},
+        {kCmdAxisLengths, platform::Call<&W::AxisLengthsCommand>},
+        {kCmdEndLabels, platform::Call<&W::ToggleEndLabels>, nullptr,
+         [](const W& w, int) { return w.scene_.axisEndLabels; }},
         {kCmdSpaceField, [](W& w, int id) { w.NewSpaceOdeCommand(id); }},
         {kCmdSpaceRecursion, [](W& w, int id) { w.NewSpaceOdeCommand(id); }},
     });

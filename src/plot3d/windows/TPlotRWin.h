@@ -16,6 +16,7 @@ namespace zv {
 
 class SceneProjection;
 class SightTester;
+class TObsDlg;
 
 class TPlotRWin : public TPlotQWin {
 public:
@@ -144,6 +145,41 @@ private:
     // Every meshed item built again from its formulas; the boxes stay.
     void RebuildMeshes();
     bool spinByHand_ = false;
+
+    // ---- the observer dialog, the axis lengths and labels, the item box, the mouse ----
+public:
+    static constexpr int kCmdObserverDialog = 981;
+    static constexpr int kCmdAxisLengths = 830;
+    static constexpr int kCmdEndLabels = 116;
+    // Made hidden with the window; command 981 shows it.
+    TObsDlg* ObserverDialog() const { return observerDialog_.get(); }
+    // The observer dialog's "aplicar": 115 too close, 118 too far, 1 for an
+    // eye that is no number; else the eye taken, the window refitted and
+    // drawn again.
+    ErrorCode ApplyObserver(const Vec3& eye);
+    // The inventory's "caja" in a 3D window: the item box dialog; on a
+    // change the item is built again and the window refitted.
+    void DefineWeb(int index) override;
+
+protected:
+    bool DispatchMouse(platform::MouseButton button, platform::Point at) override;
+    // The wheel zooms the picture as the zoom commands do.
+    void OnMouseWheel(const platform::MouseEvent& e, int steps) override;
+    // A click of the trajectory mode at the space point under it (left:
+    // watched, right: drawn); false when no initial-value dialog takes it.
+    virtual bool TrajectoryFromClick(const Vec3& /*start*/, bool /*watched*/) { return false; }
+    void OnDestroy() override;
+
+private:
+    void ObserverDialogCommand();
+    void AxisLengthsCommand();
+    void ToggleEndLabels();
+    void RefitView();
+    // The open observer dialog shows the eye as it is now.
+    void RefreshObserverDialog();
+    void WatchedTrajectoryAt(platform::Point at);
+    void DrawnTrajectoryAt(platform::Point at);
+    std::unique_ptr<TObsDlg> observerDialog_;
 };
 
 }  // namespace zv

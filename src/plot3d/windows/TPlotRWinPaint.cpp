@@ -50,6 +50,7 @@ void TPlotRWin::DrawBase(platform::DC& dc) {
     SceneLineOptions lineOptions;
     lineOptions.axesShown = Axes().axesShown;
     lineOptions.axisNamesShown = Axes().axisNamesShown;
+    lineOptions.endLabels = scene_.axisEndLabels;
     for (std::size_t i = 0; i < 3; ++i) lineOptions.axisNames[i] = Axes().axisNames[i];
     lineOptions.decimals = Format().decimals;
     const SceneLines lines = DrawAxesAndBox(scene_, &sight, Map(), lineOptions, options.pollKeys ? poll : StopPoll{});
@@ -65,6 +66,7 @@ void TPlotRWin::DrawBase(platform::DC& dc) {
     const ColourWord background = RoleColour(kBackgroundRole, false);
     PaintSceneTexts(dc, lines.axisNames, PlatformFont(kNameFontRole), background, true);
     PaintSceneTexts(dc, lines.corners, PlatformFont(kLabelFontRole), background, false);
+    PaintSceneTextsBeside(dc, lines.endLabels, PlatformFont(kNameFontRole), background, Axes().opaqueLabels);
 }
 
 }  // namespace zv

@@ -13,7 +13,8 @@ namespace {
 
 // Slots of this layer: C[3] the sight checks, C[4] the slides, C[5] the spin
 // delay, C[6] the planarity; D[0..2] the observer, D[3] the rotation step;
-// G[0..4] the hidden segments, the box, its coordinates, dotted, "Evitar paramétricas".
+// G[0..5] the hidden segments, the box, its coordinates, dotted, "Evitar
+// paramétricas", "Mostrar etiquetas".
 constexpr std::size_t kSightChecksSlot = 3;
 constexpr std::size_t kSlidesSlot = 4;
 constexpr std::size_t kSpinDelaySlot = 5;
@@ -37,6 +38,7 @@ void TPlotRWin::PackSlots(SlotArrays& slots) const {
     slots.G[2] = scene_.boxCoordinates;
     slots.G[3] = scene_.boxDotted;
     slots.G[4] = scene_.avoidParametric;
+    slots.G[5] = scene_.axisEndLabels;
 }
 
 void TPlotRWin::UnpackSlots(const SlotArrays& slots) {
@@ -58,6 +60,7 @@ void TPlotRWin::UnpackSlots(const SlotArrays& slots) {
     scene_.boxCoordinates = slots.G[2] != 0;
     scene_.boxDotted = slots.G[3] != 0;
     scene_.avoidParametric = slots.G[4] != 0;
+    scene_.axisEndLabels = slots.G[5] != 0;
     BoxChanged(scene_);
 }
 
@@ -71,6 +74,7 @@ void TPlotRWin::AfterDocumentLoaded() {
     RebuildMeshes();
     // Older documents did not keep their box and view.
     if (KeptDocument().version < kFirstVersionKeepingView) FitScene();
+    RefreshObserverDialog();
     TPlotQWin::AfterDocumentLoaded();
 }
 
