@@ -3,6 +3,7 @@
 #include "app/TPlotFrame.h"
 #include "analysis/windows/SurfaceWindowHooks.h"
 #include "app/WindowKinds.h"
+#include "ode/timewin/TTimeWin.h"
 #include "plot2d/windows/TPlot2Win.h"
 #include "plot3d/windows/TPlot3Win.h"
 
@@ -44,6 +45,8 @@ void RegisterWindowKinds(WindowLauncher& launcher) {
     RegisterSurfaceWindow();
     launcher.Register(cmd::kNew2D, [](const LaunchRequest& r) { return MakeAndShow(new TPlot2Win(r.main, r.main.owner)); });
     launcher.Register(cmd::kNew3D, [](const LaunchRequest& r) { return MakeAndShow(new TPlot3Win(r.main, r.main.owner)); });
+    // The graph windows open their own time windows.
+    RegisterTimeWindows();
 }
 
 }  // namespace zv

@@ -16,15 +16,6 @@ constexpr int Slot(op::Code letter) { return static_cast<int>(letter) - op::kAt;
 
 int16_t ColourIndex(int16_t c) { return (c >= 1 && c <= 60) ? c : 0; }
 
-CurvePen RecordPen(const ItemAttachment& a, const CurveOptions& o) {
-    CurvePen pen;
-    pen.colour = (o.printing && !o.colourPrinting) ? 0 : ColourIndex(a.colour);
-    pen.width = std::max<int32_t>(1, a.penWidth) + (o.printing ? o.printThickening : 0);
-    if (o.resolutionFactor > 1) pen.width *= o.resolutionFactor;
-    pen.style = (a.lineStyle >= 0 && a.lineStyle <= 4) ? a.lineStyle : 0;
-    return pen;
-}
-
 // The field's direction at p in pixels (y downwards), unit length.
 bool FieldDirection(const PlotItem& item, FormulaTranslator& ft, const WorldMap& map, const WorldPoint& p, Real& ux,
                     Real& uy) {
@@ -53,6 +44,22 @@ bool FieldDirection(const PlotItem& item, FormulaTranslator& ft, const WorldMap&
 
 }  // namespace
 
+CurvePen TrajectoryPen(const ItemAttachment& a, const CurveOptions& o) {
+    CurvePen pen;
+    pen.colour = (o.printing && !o.colourPrinting) ? 0 : ColourIndex(a.colour);
+    pen.width = std::max<int32_t>(1, a.penWidth) + (o.printing ? o.printThickening : 0);
+    if (o.resolutionFactor > 1) pen.width *= o.resolutionFactor;
+    pen.style = (a.lineStyle >= 0 && a.lineStyle <= 4) ? a.lineStyle : 0;
+    return pen;
+}
+
+TrajectoryView PlaneTrajectoryView(const PlotItem& item, const WorldMap& map) {
+    return {PlaneRoom(item, map), [&map](const Vec3& p, WorldPoint& w) {
+                w = {p.x, p.y};
+                return map.Contains(w);
+            }};
+}
+
 int32_t SequenceTerms(const ItemAttachment& record) {
     return std::isfinite(record.tEnd) && record.tEnd >= 0 && record.tEnd <= 1e9L
                ? static_cast<int32_t>(std::llround(record.tEnd))
@@ -61,7 +68,8 @@ int32_t SequenceTerms(const ItemAttachment& record) {
 
 void AddFieldGrid(const PlotItem& item, const ItemDrawEnv& env, CurveDrawing& out) {
     const int16_t display = item.FieldDisplay();
-    if (display != 1 && display != 2) return;
+    // A field in space shows its trajectories only.
+    if ((display != 1 && display != 2) || IsSpaceOdeKind(item.kind)) return;
     const WorldMap& map = env.map;
     const ImageRect& image = map.Image();
     const int32_t rows = std::clamp<int32_t>(item.FieldRows(), 1, 100);
@@ -89,6 +97,11 @@ void AddFieldGrid(const PlotItem& item, const ItemDrawEnv& env, CurveDrawing& ou
 }
 
 CurveDrawing DrawFieldItem(const PlotItem& item, const ItemDrawEnv& env, const TrajectorySettings& settings) {
+    return DrawFieldItem(item, env, settings, PlaneTrajectoryView(item, env.map));
+}
+
+CurveDrawing DrawFieldItem(const PlotItem& item, const ItemDrawEnv& env, const TrajectorySettings& settings,
+                           const TrajectoryView& view) {
     CurveDrawing out;
     out.pen = ItemPen(item, env.options);
     AddFieldGrid(item, env, out);
@@ -99,7 +112,7 @@ CurveDrawing DrawFieldItem(const PlotItem& item, const ItemDrawEnv& env, const T
     const bool strobe = settings.stroboscope && !slopes;
     if (strobe) out.dotRadius = MarkerRadiusPx(settings.strobeSize, env.options.deviceWidthPx, env.options.resolutionFactor);
     for (auto it = item.attachments.rbegin(); it != item.attachments.rend() && out.stoppedBy == 0; ++it) {
-        RunBuilder runs(env.map, out, RecordPen(*it, env.options));
+        RunBuilder runs(env.map, out, TrajectoryPen(*it, env.options));
         if (slopes) {
             const SlopeResult r = SolveSlopeRecord(item, *it, env.ft, env.map, tol, poll, [&](Real x, Real y, bool in) {
                 if (in) runs.Add(x, y);
@@ -111,15 +124,16 @@ CurveDrawing DrawFieldItem(const PlotItem& item, const ItemDrawEnv& env, const T
         const Real interval = std::fmax(std::fabs(settings.strobeInterval), 1e-13L);
         const Real sign = it->tEnd < it->tStart ? -1 : 1;
         Real nextStrobe = it->tStart;
-        const TrajectoryResult r = TraceFieldRecord(item, *it, env.ft, env.map, tol, poll, [&](Real t, const Vec3& p) {
+        const TrajectoryResult r = TraceFieldRecord(item, *it, env.ft, view.room, tol, poll, [&](Real t, const Vec3& p) {
+            WorldPoint w;
+            const bool shown = view.place(p, w);
             if (!strobe) {
-                runs.Add(p.x, p.y);
+                runs.Add(w, shown);
                 return;
             }
             if (sign * (t - nextStrobe) < 0) return;
             while (sign * (t - nextStrobe) >= 0) nextStrobe += sign * interval;
-            const WorldPoint w{p.x, p.y};
-            if (env.map.Contains(w)) out.dots.push_back(env.map.ToPixel(w));
+            if (shown) out.dots.push_back(env.map.ToPixel(w));
         });
         if (r.end == TrajectoryEnd::StopKey) out.stoppedBy = r.key;
     }
@@ -127,52 +141,30 @@ CurveDrawing DrawFieldItem(const PlotItem& item, const ItemDrawEnv& env, const T
 }
 
 CurveDrawing DrawRecursionItem(const PlotItem& item, const ItemDrawEnv& env) {
+    return DrawRecursionItem(item, env, PlaneTrajectoryView(item, env.map));
+}
+
+CurveDrawing DrawRecursionItem(const PlotItem& item, const ItemDrawEnv& env, const TrajectoryView& view) {
     CurveDrawing out;
     out.pen = ItemPen(item, env.options);
-    FormulaTranslator& ft = env.ft;
-    TraceSlots slots(ft);
-    const int x = Slot(op::kLetterX), y = Slot(op::kLetterY), z = Slot(op::kLetterZ);
-    ExprNode* fx = item.trees[kTreeX].get();
-    ExprNode* fy = item.trees[kTreeY].get();
-    const bool complexForm = item.ComplexForm() != 0;
-    if (!fx || (!complexForm && !fy)) return out;
+    if (!item.trees[kTreeX]) return out;
+    TraceSlots slots(env.ft);
     const StopPoll none;
     const StopPoll& poll = env.options.pollKeys ? env.poll : none;
     int32_t radius = 1;
     for (auto it = item.attachments.rbegin(); it != item.attachments.rend() && out.stoppedBy == 0; ++it) {
         radius = std::max(radius, MarkerRadiusPx(it->penWidth, env.options.deviceWidthPx, env.options.resolutionFactor));
-        RunBuilder runs(env.map, out, RecordPen(*it, env.options));
-        Real px = it->start.x, py = it->start.y;
+        RunBuilder runs(env.map, out, TrajectoryPen(*it, env.options));
+        Vec3 p = it->start;
+        if (!IsSpaceOdeKind(item.kind)) p.z = 0;
         const int32_t terms = SequenceTerms(*it);
         for (int32_t n = 0; n <= terms; ++n) {
-            const WorldPoint w{px, py};
-            const bool in = env.map.Contains(w);
-            if (in) out.dots.push_back(env.map.ToPixel(w));
-            if (!in && item.windowLimit) break;
-            if (item.ConnectPoints()) {
-                if (in) runs.Add(px, py);
-                else runs.Break();
-            }
-            if (n == terms) break;
-            Real nx = 0, ny = 0;
-            if (complexForm) {
-                ft.Store().slots[z] = Complex(px, py);
-                ft.SetVariable(x, px);
-                ft.SetVariable(y, py);
-                if (!ft.EvaluateTree(fx)) break;
-                nx = fx->value.re;
-                ny = fx->value.im;
-            } else {
-                ft.SetVariable(x, px);
-                ft.SetVariable(y, py);
-                if (!ft.EvaluateTree(fx)) break;
-                nx = fx->value.re;
-                if (!ft.EvaluateTree(fy)) break;
-                ny = fy->value.re;
-            }
-            if (!std::isfinite(nx) || !std::isfinite(ny)) break;
-            px = nx;
-            py = ny;
+            if (OutsideLimit(view.room, p)) break;
+            WorldPoint w;
+            const bool shown = view.place(p, w);
+            if (shown) out.dots.push_back(env.map.ToPixel(w));
+            if (item.ConnectPoints()) runs.Add(w, shown);
+            if (n == terms || !NextRecursionTerm(item, env.ft, p)) break;
             if (poll)
                 if (const int16_t key = poll()) {
                     out.stoppedBy = key;

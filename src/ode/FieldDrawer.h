@@ -1,6 +1,9 @@
 #pragma once
 // Slope and vector fields (kinds 210, 211) with their trajectories, and
 // recursions (kind 212) with their sequences, as drawings.
+#include <functional>
+
+#include "ode/ItemFields.h"
 #include "ode/TrajectoryRules.h"
 #include "plot/DrawerRegistry.h"
 
@@ -11,14 +14,32 @@ namespace zv {
 // vectors with an arrow in the direction of the field (at t = 0).
 void AddFieldGrid(const PlotItem& item, const ItemDrawEnv& env, CurveDrawing& out);
 
+// Where an item's trajectories and sequences may run, and where each of
+// their points shows in the drawing's map.
+struct TrajectoryView {
+    TrajectoryRoom room;
+    // The point in the map's world; false where it is not shown.
+    std::function<bool(const Vec3& p, WorldPoint& w)> place;
+};
+
+// The plane: (x, y) as it is, shown inside the view.
+TrajectoryView PlaneTrajectoryView(const PlotItem& item, const WorldMap& map);
+
 // The field and every trajectory record, oldest first, in its record's pen;
 // with the stroboscope on, isolated points at fixed time intervals instead
-// of dx/dt curves.
+// of dx/dt curves. In the plane, or as `view` places the points.
 CurveDrawing DrawFieldItem(const PlotItem& item, const ItemDrawEnv& env, const TrajectorySettings& settings);
+CurveDrawing DrawFieldItem(const PlotItem& item, const ItemDrawEnv& env, const TrajectorySettings& settings,
+                           const TrajectoryView& view);
 
 // The terms of each sequence of a recursion: points of the record's size,
-// joined when the item connects its points.
+// joined when the item connects its points. A sequence stops where it leaves
+// the limit of its room.
 CurveDrawing DrawRecursionItem(const PlotItem& item, const ItemDrawEnv& env);
+CurveDrawing DrawRecursionItem(const PlotItem& item, const ItemDrawEnv& env, const TrajectoryView& view);
+
+// The pen of a trajectory or sequence: its record's colour and width.
+CurvePen TrajectoryPen(const ItemAttachment& record, const CurveOptions& options);
 
 // The number of terms a sequence record asks for (kept in its end value).
 int32_t SequenceTerms(const ItemAttachment& record);

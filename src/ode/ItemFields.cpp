@@ -35,22 +35,53 @@ bool TreeValue::Evaluate(FormulaTranslator& ft, Real& out) const {
     return std::isfinite(out);
 }
 
-ItemRegion::ItemRegion(const PlotItem& item, FormulaTranslator& ft, const WorldMap& map)
-    : ft_(ft),
-      restriction_(item.RestrictionActive() ? item.trees[kTreeFourth].get() : nullptr),
-      windowLimit_(item.windowLimit != 0),
-      view_(map.View()) {
-    const Real w = view_.xMax - view_.xMin, h = view_.yMax - view_.yMin;
-    leash_ = {view_.xMin - w, view_.xMax + w, view_.yMin - h, view_.yMax + h};
+TrajectoryRoom PlaneRoom(const PlotItem& item, const WorldMap& map) {
+    const ViewRect& v = map.View();
+    const Real w = v.xMax - v.xMin, h = v.yMax - v.yMin, far = kLimits.pinf;
+    TrajectoryRoom room;
+    room.limited = item.windowLimit != 0;
+    room.limitLo = {v.xMin, v.yMin, -far};
+    room.limitHi = {v.xMax, v.yMax, far};
+    room.leashLo = {v.xMin - w, v.yMin - h, -far};
+    room.leashHi = {v.xMax + w, v.yMax + h, far};
+    return room;
 }
 
-TrajectoryEnd ItemRegion::Test(const Vec3& p, Real t) const {
-    if (windowLimit_) {
-        if (!(view_.xMin <= p.x && p.x <= view_.xMax && view_.yMin <= p.y && p.y <= view_.yMax))
-            return TrajectoryEnd::WindowLimit;
-    } else if (!(leash_.xLo <= p.x && p.x <= leash_.xHi && leash_.yLo <= p.y && p.y <= leash_.yHi)) {
-        return TrajectoryEnd::WindowLimit;
+TrajectoryRoom SpaceRoom(const PlotItem& item, const Vec3& sceneLo, const Vec3& sceneHi) {
+    TrajectoryRoom room;
+    room.limited = item.windowLimit != 0;
+    room.limitLo = item.boxLo;
+    room.limitHi = item.boxHi;
+    Real Vec3::*const axes[3] = {&Vec3::x, &Vec3::y, &Vec3::z};
+    for (Real Vec3::*a : axes) {
+        const Real lo = std::fmin(sceneLo.*a, item.boxLo.*a), hi = std::fmax(sceneHi.*a, item.boxHi.*a);
+        room.leashLo.*a = lo - (hi - lo);
+        room.leashHi.*a = hi + (hi - lo);
     }
+    return room;
+}
+
+namespace {
+
+bool Inside(const Vec3& p, const Vec3& lo, const Vec3& hi) {
+    return lo.x <= p.x && p.x <= hi.x && lo.y <= p.y && p.y <= hi.y && lo.z <= p.z && p.z <= hi.z;
+}
+
+}  // namespace
+
+bool OutsideLimit(const TrajectoryRoom& room, const Vec3& p) {
+    return room.limited && !Inside(p, room.limitLo, room.limitHi);
+}
+
+ItemRegion::ItemRegion(const PlotItem& item, FormulaTranslator& ft, const WorldMap& map)
+    : ItemRegion(item, ft, PlaneRoom(item, map)) {}
+
+ItemRegion::ItemRegion(const PlotItem& item, FormulaTranslator& ft, const TrajectoryRoom& room)
+    : ft_(ft), restriction_(item.RestrictionActive() ? item.trees[kTreeFourth].get() : nullptr), room_(room) {}
+
+TrajectoryEnd ItemRegion::Test(const Vec3& p, Real t) const {
+    if (room_.limited ? !Inside(p, room_.limitLo, room_.limitHi) : !Inside(p, room_.leashLo, room_.leashHi))
+        return TrajectoryEnd::WindowLimit;
     if (restriction_.Present()) {
         SetPoint(ft_, p, t);
         Real r = 0;
@@ -59,13 +90,51 @@ TrajectoryEnd ItemRegion::Test(const Vec3& p, Real t) const {
     return TrajectoryEnd::None;
 }
 
+bool IsSpaceOdeKind(int16_t kind) { return kind == 310 || kind == 312; }
+
 VectorFieldSystem::VectorFieldSystem(const PlotItem& item, FormulaTranslator& ft, const WorldMap& map)
-    : ft_(ft), fx_(item.trees[kTreeX].get()), fy_(item.trees[kTreeY].get()), region_(item, ft, map) {}
+    : VectorFieldSystem(item, ft, PlaneRoom(item, map)) {}
+
+VectorFieldSystem::VectorFieldSystem(const PlotItem& item, FormulaTranslator& ft, const TrajectoryRoom& room)
+    : ft_(ft),
+      fx_(item.trees[kTreeX].get()),
+      fy_(item.trees[kTreeY].get()),
+      fz_(IsSpaceOdeKind(item.kind) ? item.trees[kTreeR].get() : nullptr),
+      region_(item, ft, room) {}
 
 bool VectorFieldSystem::Velocity(const Vec3& p, Real t, Vec3& v) {
     SetPoint(ft_, p, t);
     v.z = 0;
-    return fx_.Evaluate(ft_, v.x) && fy_.Evaluate(ft_, v.y);
+    return fx_.Evaluate(ft_, v.x) && fy_.Evaluate(ft_, v.y) && (!fz_.Present() || fz_.Evaluate(ft_, v.z));
+}
+
+bool NextRecursionTerm(const PlotItem& item, FormulaTranslator& ft, Vec3& p) {
+    ExprNode* fx = item.trees[kTreeX].get();
+    ExprNode* fy = item.trees[kTreeY].get();
+    ExprNode* fz = item.trees[kTreeR].get();
+    const bool space = IsSpaceOdeKind(item.kind);
+    const bool complexForm = !space && item.ComplexForm() != 0;
+    if (!fx || (!complexForm && !fy) || (space && !fz)) return false;
+    Vec3 next = p;
+    if (complexForm) ft.Store().slots[kZ] = Complex(p.x, p.y);
+    ft.SetVariable(kX, p.x);
+    ft.SetVariable(kY, p.y);
+    if (space) ft.SetVariable(kZ, p.z);
+    if (!ft.EvaluateTree(fx)) return false;
+    next.x = fx->value.re;
+    if (complexForm) {
+        next.y = fx->value.im;
+    } else {
+        if (!ft.EvaluateTree(fy)) return false;
+        next.y = fy->value.re;
+    }
+    if (space) {
+        if (!ft.EvaluateTree(fz)) return false;
+        next.z = fz->value.re;
+    }
+    if (!std::isfinite(next.x) || !std::isfinite(next.y) || !std::isfinite(next.z)) return false;
+    p = next;
+    return true;
 }
 
 ImplicitSystem::ImplicitSystem(const PlotItem& item, FormulaTranslator& ft, const WorldMap& map)

@@ -41,36 +41,62 @@ private:
     EvalProgram program_;
 };
 
-// Where a trajectory of an item may go: inside the view when the item has
-// "límite de ventana", and where its restriction 0 < r holds (a failed
-// evaluation counts as allowed).
+// The space an item's trajectories may run in. With the item's limit set
+// they stop at the limit box: the view in the plane ("límite de ventana"),
+// the item's box in space ("clip trayectorias"). Without it they still end
+// in the leash box, far outside anything shown, where nothing is ever drawn.
+struct TrajectoryRoom {
+    bool limited = false;
+    Vec3 limitLo, limitHi;
+    Vec3 leashLo, leashHi;
+};
+
+// The plane: the view, and the view widened by its own size on every side;
+// z runs free.
+TrajectoryRoom PlaneRoom(const PlotItem& item, const WorldMap& map);
+// Space: the item's box, and the scene box (with the item's) widened by its
+// own extent on every side.
+TrajectoryRoom SpaceRoom(const PlotItem& item, const Vec3& sceneLo, const Vec3& sceneHi);
+
+// The point lies outside the room's limit box while the limit is set.
+bool OutsideLimit(const TrajectoryRoom& room, const Vec3& p);
+
+// Where a trajectory of an item may go: inside its room, and where its
+// restriction 0 < r holds (a failed evaluation counts as allowed).
 class ItemRegion {
 public:
     ItemRegion(const PlotItem& item, FormulaTranslator& ft, const WorldMap& map);
+    ItemRegion(const PlotItem& item, FormulaTranslator& ft, const TrajectoryRoom& room);
     TrajectoryEnd Test(const Vec3& p, Real t) const;
 
 private:
     FormulaTranslator& ft_;
     TreeValue restriction_;
-    bool windowLimit_;
-    ViewRect view_;
-    // Without the window limit a trajectory still ends far outside the view:
-    // nothing there is ever drawn.
-    WorldRect leash_;
+    TrajectoryRoom room_;
 };
 
-// dx/dt = f(x, y, t), dy/dt = g(x, y, t) of a kind 210 item.
+// dx/dt = f(x, y, t), dy/dt = g(x, y, t) of a kind 210 item; in space
+// (kind 310) also dz/dt = h(x, y, z, t), its third formula.
 class VectorFieldSystem final : public TrajectoryField {
 public:
     VectorFieldSystem(const PlotItem& item, FormulaTranslator& ft, const WorldMap& map);
+    VectorFieldSystem(const PlotItem& item, FormulaTranslator& ft, const TrajectoryRoom& room);
     bool Velocity(const Vec3& p, Real t, Vec3& v) override;
     TrajectoryEnd Region(const Vec3& p, Real t) override { return region_.Test(p, t); }
 
 private:
     FormulaTranslator& ft_;
-    TreeValue fx_, fy_;
+    TreeValue fx_, fy_, fz_;
     ItemRegion region_;
 };
+
+// The next term of a recursion (kinds 212 and 312) from p: new x and y, or
+// one complex formula z in the plane, and new z in space. False where a
+// formula has no finite value.
+bool NextRecursionTerm(const PlotItem& item, FormulaTranslator& ft, Vec3& p);
+
+// Kinds 310 and 312 live in space: three coordinates.
+bool IsSpaceOdeKind(int16_t kind);
 
 // The tangent field of the level curve F = 0 of a kind 204 item, of unit
 // length: the tracer steps along the curve whatever the size of F's

@@ -26,6 +26,15 @@ public:
         run_.world.push_back(w);
         run_.pixels.push_back(map_.ToPixel(w));
     }
+    // A point placed by the caller: shown ones are joined, the others break the line.
+    void Add(const WorldPoint& w, bool shown) {
+        if (!shown) {
+            Break();
+            return;
+        }
+        run_.world.push_back(w);
+        run_.pixels.push_back(map_.ToPixel(w));
+    }
     void Break() {
         if (!run_.world.empty()) {
             run_.member = member_;

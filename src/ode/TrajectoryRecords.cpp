@@ -40,7 +40,7 @@ ItemAttachment MakeFieldRecord(const PlotItem& item, const Vec3& start, Real t0,
     a.tStart = t0;
     const Real span = duration > 0 ? duration : kLimits.pinf;
     a.tEnd = direction < 0 ? t0 - span : t0 + span;
-    a.velocityTrees = {0, 1, -1};
+    a.velocityTrees = {0, 1, static_cast<int16_t>(IsSpaceOdeKind(item.kind) ? 2 : -1)};
     return a;
 }
 
@@ -88,9 +88,15 @@ ItemAttachment CurrentStart(const ItemAttachment& record, FormulaTranslator& ft)
 TrajectoryResult TraceFieldRecord(const PlotItem& item, const ItemAttachment& stored, FormulaTranslator& ft,
                                   const WorldMap& map, const TrajectoryTolerances& tol, const StopPoll& poll,
                                   const TrajectorySink& sink) {
+    return TraceFieldRecord(item, stored, ft, PlaneRoom(item, map), tol, poll, sink);
+}
+
+TrajectoryResult TraceFieldRecord(const PlotItem& item, const ItemAttachment& stored, FormulaTranslator& ft,
+                                  const TrajectoryRoom& room, const TrajectoryTolerances& tol, const StopPoll& poll,
+                                  const TrajectorySink& sink) {
     const ItemAttachment record = CurrentStart(stored, ft);
     const RecordParameter parameter(ft, record);
-    VectorFieldSystem system(item, ft, map);
+    VectorFieldSystem system(item, ft, room);
     const int direction = record.tEnd < record.tStart ? -1 : 1;
     return TraceTrajectory(system, record.start, record.tStart, record.tEnd, FieldRules(item, tol, direction), poll,
                            sink);

@@ -9,6 +9,7 @@
 #include "formula/FormulaTranslator.h"
 #include "layers/WorldMap.h"
 #include "ode/HeunTracer.h"
+#include "ode/ItemFields.h"
 #include "ode/SlopeSolver.h"
 #include "ode/TrajectoryRules.h"
 #include "plot/PlotItem.h"
@@ -35,6 +36,11 @@ ItemAttachment CurrentStart(const ItemAttachment& record, FormulaTranslator& ft)
 // tolerances for the map; the sink gets (t, point) from the start on.
 TrajectoryResult TraceFieldRecord(const PlotItem& item, const ItemAttachment& record, FormulaTranslator& ft,
                                   const WorldMap& map, const TrajectoryTolerances& tol, const StopPoll& poll,
+                                  const TrajectorySink& sink);
+// The same in a room of its own (kind 310 in space, or a time window that
+// integrates as its owner does).
+TrajectoryResult TraceFieldRecord(const PlotItem& item, const ItemAttachment& record, FormulaTranslator& ft,
+                                  const TrajectoryRoom& room, const TrajectoryTolerances& tol, const StopPoll& poll,
                                   const TrajectorySink& sink);
 
 // Solves a dy/dx record of the item (kind 211) across the map's view.

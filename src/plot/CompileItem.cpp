@@ -209,6 +209,15 @@ ErrorCode CompileSurfacePoint(Compiler& c) {
     return err::kOk;
 }
 
+// Systems in space: x', y', z' (with the restriction) or new x, y, z.
+ErrorCode CompileSpaceSystem(Compiler& c) {
+    static constexpr int kTrees[3] = {kTreeX, kTreeY, kTreeR};
+    for (int s = 0; s < 3; ++s)
+        if (ErrorCode e = c.Parse(s, kTrees[s])) return e;
+    if (c.item.kind == 310 && c.item.RestrictionActive())
+        if (ErrorCode e = c.Parse(3, kTreeFourth)) return e;
+    return err::kOk;
+}
 
 // A surface of revolution turns its profile's x and y (slots 0 and 1).
 ErrorCode CompileRevolution(Compiler& c) { return BuildRevolutionTrees(c.item, c.ft, c.failed); }
@@ -225,6 +234,7 @@ constexpr CompileRow kCompilers[] = {
     {210, CompileVectorField}, {211, CompileSlopeField}, {212, CompilePair},       {218, CompileSeries},
     {301, CompileSurfaceHeight}, {302, CompileSurfaceHeight}, {303, CompileSurfacePoint}, {307, CompileRevolution},
     {316, CompileSurfacePoint},
+    {310, CompileSpaceSystem}, {312, CompileSpaceSystem},
 };
 
 }  // namespace

@@ -80,6 +80,12 @@ std::string ParametricSurface(const PlotItem& p) {
 }
 std::string SphericalSurface(const PlotItem& p) { return "rho = " + p.texts[3]; }
 std::string AsTyped(const PlotItem& p) { return p.texts[4]; }
+std::string SpaceField(const PlotItem& p) {
+    return "x' = " + p.texts[0] + "; y' = " + p.texts[1] + "; z' = " + p.texts[2];
+}
+std::string SpaceRecursion(const PlotItem& p) {
+    return "(x,y,z)==>(" + p.texts[0] + "," + p.texts[1] + "," + p.texts[2] + ")";
+}
 
 struct DescribeRow {
     int16_t kind;
@@ -91,6 +97,7 @@ constexpr DescribeRow kDescribers[] = {
     {208, Line},     {209, Point},        {210, VectorField}, {211, SlopeField}, {212, Recursion},
     {218, Series},   {219, Orbital},
     {301, ExplicitSurface}, {302, CylindricalSurface}, {303, ParametricSurface}, {316, SphericalSurface},
+    {310, SpaceField}, {312, SpaceRecursion},
 };
 
 }  // namespace

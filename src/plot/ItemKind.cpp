@@ -33,6 +33,8 @@ constexpr KindInfo kKinds[] = {
     {307, "EQUA307", {}, false, false, kSampled3D},
     {315, "EQUA315", {}, false, false, kSampled3D},
     {316, "EQUA316", {}, false, false, kSampled3D},
+    {310, "EQUA310", {"10y-10x", "28x-y-xz", "xy-8z/3", "", ""}, false, false, {}},
+    {312, "EQUA312", {"0.96x-0.28y", "0.28x+0.96y", "z+0.01", "", ""}, false, false, {}},
 };
 
 }  // namespace

@@ -26,7 +26,6 @@ struct LaterGroup {
 
 const LaterGroup kLater[] = {
     {"the sequence and trajectory tools of the one-item menu", {782, 781, 780}},
-    {"time windows", {630, 631, 632}},
 };
 
 std::set<int> LaterCommands() {

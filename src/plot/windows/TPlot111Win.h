@@ -1,13 +1,53 @@
 #pragma once
-// The last layer common to 2D and 3D windows. It holds nothing of its own.
+// The last layer common to 2D and 3D windows: the time windows of the
+// window's differential equations (commands 630-633), one slot per type,
+// and what those windows read of their owner to integrate as it does.
+#include <array>
+
+#include "ode/ItemFields.h"
 #include "plot/windows/TPlot11Win.h"
+#include "plot/windows/TimeWindowLink.h"
 
 namespace zv {
 
 class TPlot111Win : public TPlot11Win {
 public:
+    static constexpr int kCmdFirstTimeWindow = 630;  // 630 + type
+
     TPlot111Win(const LaunchValues& launch, WindowKind kind, platform::Window* parent = nullptr)
         : TPlot11Win(launch, kind, parent) {}
+
+    const platform::CommandTable& Commands() const override { return ClassCommands(); }
+    static const platform::CommandTable& ClassCommands();
+
+    // 3 for windows that show space, else 2.
+    int Dimension() const { return ShowsSpace() ? 3 : 2; }
+
+    // ---- time windows ----
+    // The window of the type, made on first use, shown again and brought to
+    // the top; null when the type does not exist here or none can be made.
+    TimeWindowLink* OpenTimeWindow(int type);
+    // The window of the type once made (hidden ones included), else null.
+    TimeWindowLink* TimeWindow(int type) const;
+    // The hooks of the trajectory driver: every open time window redraws in
+    // full, shows a new record, or draws one watched step.
+    void RedrawTimeWindows();
+    void ShowNewTrajectory(int item, int record);
+    void DrawTimeSegment(Real t0, const Vec3& p0, Real t1, const Vec3& p1, const CurvePen& pen);
+
+    // What a time window integrates with: the room this window gives an
+    // item's trajectories, and its tolerances in world units of its view.
+    virtual TrajectoryRoom TrajectoryRoomOf(const PlotItem& item) const { return PlaneRoom(item, Map()); }
+    TrajectoryTolerances TrajectoryValues() const;
+    // What a new time window takes its vertical range from: the view (with
+    // z 0) in the plane, the scene box in space.
+    virtual void TimeRangeExtent(Vec3& lo, Vec3& hi) const;
+
+    // Items changed: the time windows show them again.
+    void ItemListChanged() override;
+
+private:
+    std::array<TimeWindowLink*, 4> timeWindows_{};  // owned by the platform as windows owned by this one
 };
 
 }  // namespace zv

@@ -6,6 +6,8 @@
 #include "platform/CommandTable.h"
 #include "plot/CompileItem.h"
 #include "plot/DrawerRegistry.h"
+#include "plot3d/SceneProjection.h"
+#include "plot3d/SpaceOdeForm.h"
 #include "plot3d/SurfaceKinds.h"
 #include "plot3d/SurfaceForm.h"
 #include "plot3d/SurfaceMesh.h"
@@ -14,19 +16,6 @@
 #include "plot3d/windows/TSurfaceDlg.h"
 
 namespace zv {
-
-// Other 3D items (space curves, points) reach the plane through the view.
-class TPlotRWin::SceneProjection final : public ItemProjection {
-public:
-    explicit SceneProjection(const SceneView& view) : view_(view) {}
-    bool ToPlane(const Vec3& point, WorldPoint& out) const override {
-        out = ProjectPoint(view_, point);
-        return std::isfinite(out.x) && std::isfinite(out.y);
-    }
-
-private:
-    const SceneView& view_;
-};
 
 TPlotRWin::TPlotRWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent)
     : TPlotQWin(launch, kind, parent), projection_(std::make_unique<SceneProjection>(scene_)) {}
@@ -149,6 +138,8 @@ void TPlotRWin::NewSurfaceCommand(int id) {
 }
 
 bool TPlotRWin::EditItem(int index) {
+    if (index >= 0 && index < Items().Count() && !SpaceOdeTemplate(Items().Item(index).kind).empty())
+        return EditSpaceOde(index);
     if (index < 0 || index >= Items().Count() || SurfaceTemplate(Items().Item(index).kind).empty()) return false;
     TSurfaceDlg dialog(this, Items().Item(index), Translator(), Format());
     if (dialog.Execute() != 1) return false;
@@ -236,6 +227,8 @@ const platform::CommandTable& TPlotRWin::ClassCommands() {
         {kCmdAxisLengths, platform::Call<&W::AxisLengthsCommand>},
         {kCmdEndLabels, platform::Call<&W::ToggleEndLabels>, nullptr,
          [](const W& w, int) { return w.scene_.axisEndLabels; }},
+        {kCmdSpaceField, [](W& w, int id) { w.NewSpaceOdeCommand(id); }},
+        {kCmdSpaceRecursion, [](W& w, int id) { w.NewSpaceOdeCommand(id); }},
     });
     return table;
 }

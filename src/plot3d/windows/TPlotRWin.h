@@ -14,6 +14,7 @@
 
 namespace zv {
 
+class SceneProjection;
 class SightTester;
 class TObsDlg;
 
@@ -70,6 +71,13 @@ public:
     // A change of the observer: the picture is drawn again.
     void ObserverChanged();
 
+    // ---- differential equations and recursions in space (TPlotRWinOde.cpp) ----
+    static constexpr int kCmdSpaceField = 1010;
+    static constexpr int kCmdSpaceRecursion = 1012;
+    // Their trajectories run in the item's box, or in the scene box widened.
+    TrajectoryRoom TrajectoryRoomOf(const PlotItem& item) const override;
+    void TimeRangeExtent(Vec3& lo, Vec3& hi) const override;
+
     // ---- the z-axis spin (Ctrl+T) ----
     static constexpr int kCmdSpin = 725;
     static constexpr int kSpinTimer = 603;
@@ -87,6 +95,7 @@ protected:
     void SetupWindow() override;
     void DrawBase(platform::DC& dc) override;
     const ItemProjection* Projection() const override;
+    const DrawerRegistry& Drawers() const override;
     void PackSlots(SlotArrays& slots) const override;
     void UnpackSlots(const SlotArrays& slots) override;
     void StoreKindSettings(DocumentState& doc) const override;
@@ -102,8 +111,11 @@ protected:
     void OnKeyDown(int key, unsigned modifiers) override;
 
 private:
-    class SceneProjection;
     struct Spin;
+    // The new item of a command 1010 or 1012 through its dialog; its
+    // dialog again for an existing one (false when cancelled).
+    void NewSpaceOdeCommand(int id);
+    bool EditSpaceOde(int index);
     void SpinCommand();
     void EndSpin();
     int SpinTimerMs() const;

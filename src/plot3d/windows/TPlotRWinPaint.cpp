@@ -3,6 +3,7 @@
 #include "layers/windows/PaintAdapters.h"
 #include "plot/windows/ItemPainter.h"
 #include "plot3d/SceneDrawing.h"
+#include "plot3d/SceneProjection.h"
 #include "plot3d/SightTest.h"
 #include "plot3d/SurfaceKinds.h"
 #include "plot3d/windows/ScenePainter.h"
@@ -27,7 +28,9 @@ void TPlotRWin::DrawBase(platform::DC& dc) {
     const StopPoll poll = KeyPoll();
     SightTester sight(scene_, Items(), Translator(),
                       SightSettings{true, scene_.avoidParametric, static_cast<Real>(scene_.planarity) / 1000});
-    const ItemDrawEnv env{Translator(), Map(), options, poll, Projection()};
+    const ItemDrawEnv env{Translator(), Map(), options, poll, Projection(), Trajectories()};
+    // Trajectories and sequences are hidden behind the surfaces too.
+    const LentSight lent(*projection_, sight);
     int16_t stopped = 0;
     for (int i = 0; i < Items().Count() && !stopped; ++i) {
         const PlotItem& p = Items().Item(i);
