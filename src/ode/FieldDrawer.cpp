@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ode/ItemFields.h"
-#include "ode/RunBuilder.h"
+#include "ode/Sequences.h"
 #include "ode/TrajectoryRecords.h"
 #include "plot/CompileItem.h"
 #include "plot/ItemKind.h"
@@ -15,15 +15,6 @@ namespace {
 constexpr int Slot(op::Code letter) { return static_cast<int>(letter) - op::kAt; }
 
 int16_t ColourIndex(int16_t c) { return (c >= 1 && c <= 60) ? c : 0; }
-
-CurvePen RecordPen(const ItemAttachment& a, const CurveOptions& o) {
-    CurvePen pen;
-    pen.colour = (o.printing && !o.colourPrinting) ? 0 : ColourIndex(a.colour);
-    pen.width = std::max<int32_t>(1, a.penWidth) + (o.printing ? o.printThickening : 0);
-    if (o.resolutionFactor > 1) pen.width *= o.resolutionFactor;
-    pen.style = (a.lineStyle >= 0 && a.lineStyle <= 4) ? a.lineStyle : 0;
-    return pen;
-}
 
 // The field's direction at p in pixels (y downwards), unit length.
 bool FieldDirection(const PlotItem& item, FormulaTranslator& ft, const WorldMap& map, const WorldPoint& p, Real& ux,
@@ -53,10 +44,42 @@ bool FieldDirection(const PlotItem& item, FormulaTranslator& ft, const WorldMap&
 
 }  // namespace
 
-int32_t SequenceTerms(const ItemAttachment& record) {
-    return std::isfinite(record.tEnd) && record.tEnd >= 0 && record.tEnd <= 1e9L
-               ? static_cast<int32_t>(std::llround(record.tEnd))
-               : 0;
+CurvePen TrajectoryPen(const ItemAttachment& a, const CurveOptions& o) {
+    CurvePen pen;
+    pen.colour = (o.printing && !o.colourPrinting) ? 0 : ColourIndex(a.colour);
+    pen.width = std::max<int32_t>(1, a.penWidth) + (o.printing ? o.printThickening : 0);
+    if (o.resolutionFactor > 1) pen.width *= o.resolutionFactor;
+    pen.style = (a.lineStyle >= 0 && a.lineStyle <= 4) ? a.lineStyle : 0;
+    return pen;
+}
+
+RecordStrokes::RecordStrokes(const WorldMap& map, CurveDrawing& out, const CurvePen& pen,
+                             const ItemAttachment& record, const TrajectorySettings* strobe)
+    : map_(map),
+      out_(out),
+      runs_(map, out, pen),
+      strobe_(strobe),
+      sign_(record.tEnd < record.tStart ? -1 : 1),
+      nextStrobe_(record.tStart) {}
+
+void RecordStrokes::Add(Real t, Real x, Real y) {
+    hasLast_ = true;
+    lastX_ = x;
+    lastY_ = y;
+    if (!strobe_) {
+        runs_.Add(x, y);
+        return;
+    }
+    if (sign_ * (t - nextStrobe_) < 0) return;
+    const Real interval = std::fmax(std::fabs(strobe_->strobeInterval), 1e-13L);
+    while (sign_ * (t - nextStrobe_) >= 0) nextStrobe_ += sign_ * interval;
+    const WorldPoint w{x, y};
+    if (map_.Contains(w)) out_.dots.push_back(map_.ToPixel(w));
+}
+
+void RecordStrokes::Flush() {
+    runs_.Break();
+    if (!strobe_ && hasLast_) runs_.Add(lastX_, lastY_);
 }
 
 void AddFieldGrid(const PlotItem& item, const ItemDrawEnv& env, CurveDrawing& out) {
@@ -99,28 +122,17 @@ CurveDrawing DrawFieldItem(const PlotItem& item, const ItemDrawEnv& env, const T
     const bool strobe = settings.stroboscope && !slopes;
     if (strobe) out.dotRadius = MarkerRadiusPx(settings.strobeSize, env.options.deviceWidthPx, env.options.resolutionFactor);
     for (auto it = item.attachments.rbegin(); it != item.attachments.rend() && out.stoppedBy == 0; ++it) {
-        RunBuilder runs(env.map, out, RecordPen(*it, env.options));
+        RecordStrokes strokes(env.map, out, TrajectoryPen(*it, env.options), *it, strobe ? &settings : nullptr);
         if (slopes) {
             const SlopeResult r = SolveSlopeRecord(item, *it, env.ft, env.map, tol, poll, [&](Real x, Real y, bool in) {
-                if (in) runs.Add(x, y);
-                else runs.Break();
+                if (in) strokes.Add(x, x, y);
+                else strokes.Gap();
             });
             if (r.end == TrajectoryEnd::StopKey) out.stoppedBy = r.key;
             continue;
         }
-        const Real interval = std::fmax(std::fabs(settings.strobeInterval), 1e-13L);
-        const Real sign = it->tEnd < it->tStart ? -1 : 1;
-        Real nextStrobe = it->tStart;
-        const TrajectoryResult r = TraceFieldRecord(item, *it, env.ft, env.map, tol, poll, [&](Real t, const Vec3& p) {
-            if (!strobe) {
-                runs.Add(p.x, p.y);
-                return;
-            }
-            if (sign * (t - nextStrobe) < 0) return;
-            while (sign * (t - nextStrobe) >= 0) nextStrobe += sign * interval;
-            const WorldPoint w{p.x, p.y};
-            if (env.map.Contains(w)) out.dots.push_back(env.map.ToPixel(w));
-        });
+        const TrajectoryResult r = TraceFieldRecord(item, *it, env.ft, env.map, tol, poll,
+                                                    [&](Real t, const Vec3& p) { strokes.Add(t, p.x, p.y); });
         if (r.end == TrajectoryEnd::StopKey) out.stoppedBy = r.key;
     }
     return out;
@@ -129,56 +141,19 @@ CurveDrawing DrawFieldItem(const PlotItem& item, const ItemDrawEnv& env, const T
 CurveDrawing DrawRecursionItem(const PlotItem& item, const ItemDrawEnv& env) {
     CurveDrawing out;
     out.pen = ItemPen(item, env.options);
-    FormulaTranslator& ft = env.ft;
-    TraceSlots slots(ft);
-    const int x = Slot(op::kLetterX), y = Slot(op::kLetterY), z = Slot(op::kLetterZ);
-    ExprNode* fx = item.trees[kTreeX].get();
-    ExprNode* fy = item.trees[kTreeY].get();
-    const bool complexForm = item.ComplexForm() != 0;
-    if (!fx || (!complexForm && !fy)) return out;
     const StopPoll none;
     const StopPoll& poll = env.options.pollKeys ? env.poll : none;
     int32_t radius = 1;
     for (auto it = item.attachments.rbegin(); it != item.attachments.rend() && out.stoppedBy == 0; ++it) {
         radius = std::max(radius, MarkerRadiusPx(it->penWidth, env.options.deviceWidthPx, env.options.resolutionFactor));
-        RunBuilder runs(env.map, out, RecordPen(*it, env.options));
-        Real px = it->start.x, py = it->start.y;
-        const int32_t terms = SequenceTerms(*it);
-        for (int32_t n = 0; n <= terms; ++n) {
-            const WorldPoint w{px, py};
-            const bool in = env.map.Contains(w);
-            if (in) out.dots.push_back(env.map.ToPixel(w));
-            if (!in && item.windowLimit) break;
-            if (item.ConnectPoints()) {
-                if (in) runs.Add(px, py);
-                else runs.Break();
-            }
-            if (n == terms) break;
-            Real nx = 0, ny = 0;
-            if (complexForm) {
-                ft.Store().slots[z] = Complex(px, py);
-                ft.SetVariable(x, px);
-                ft.SetVariable(y, py);
-                if (!ft.EvaluateTree(fx)) break;
-                nx = fx->value.re;
-                ny = fx->value.im;
-            } else {
-                ft.SetVariable(x, px);
-                ft.SetVariable(y, py);
-                if (!ft.EvaluateTree(fx)) break;
-                nx = fx->value.re;
-                if (!ft.EvaluateTree(fy)) break;
-                ny = fy->value.re;
-            }
-            if (!std::isfinite(nx) || !std::isfinite(ny)) break;
-            px = nx;
-            py = ny;
-            if (poll)
-                if (const int16_t key = poll()) {
-                    out.stoppedBy = key;
-                    break;
-                }
-        }
+        RunBuilder runs(env.map, out, TrajectoryPen(*it, env.options));
+        const SequenceOutcome r = RunSequence(item, *it, env.ft, env.map, poll, [&](int32_t, Real x, Real y, bool in) {
+            if (in) out.dots.push_back(env.map.ToPixel({x, y}));
+            if (!item.ConnectPoints()) return;
+            if (in) runs.Add(x, y);
+            else runs.Break();
+        });
+        out.stoppedBy = r.key;
     }
     out.dotRadius = radius;
     return out;

@@ -1,6 +1,7 @@
 #pragma once
 // Slope and vector fields (kinds 210, 211) with their trajectories, and
 // recursions (kind 212) with their sequences, as drawings.
+#include "ode/RunBuilder.h"
 #include "ode/TrajectoryRules.h"
 #include "plot/DrawerRegistry.h"
 
@@ -11,6 +12,36 @@ namespace zv {
 // vectors with an arrow in the direction of the field (at t = 0).
 void AddFieldGrid(const PlotItem& item, const ItemDrawEnv& env, CurveDrawing& out);
 
+// The pen of a trajectory record: its colour (black outside 1..60, and on a
+// monochrome printer) and width.
+CurvePen TrajectoryPen(const ItemAttachment& record, const CurveOptions& options);
+
+// Collects the points of one record as its drawing shows them: a line
+// through the visible points, or with the stroboscope of a dx/dt record
+// isolated points at fixed time intervals.
+class RecordStrokes {
+public:
+    // `strobe` null: a line. The drawing's dot radius is the caller's.
+    RecordStrokes(const WorldMap& map, CurveDrawing& out, const CurvePen& pen, const ItemAttachment& record,
+                  const TrajectorySettings* strobe);
+    void Add(Real t, Real x, Real y);
+    // A point that is not drawn: the line breaks.
+    void Gap() { runs_.Break(); }
+    // Ends the line here so that the drawing holds every point so far; the
+    // next point joins on from the last one.
+    void Flush();
+
+private:
+    const WorldMap& map_;
+    CurveDrawing& out_;
+    RunBuilder runs_;
+    const TrajectorySettings* strobe_;
+    Real sign_;
+    Real nextStrobe_;
+    bool hasLast_ = false;
+    Real lastX_ = 0, lastY_ = 0;
+};
+
 // The field and every trajectory record, oldest first, in its record's pen;
 // with the stroboscope on, isolated points at fixed time intervals instead
 // of dx/dt curves.
@@ -19,8 +50,5 @@ CurveDrawing DrawFieldItem(const PlotItem& item, const ItemDrawEnv& env, const T
 // The terms of each sequence of a recursion: points of the record's size,
 // joined when the item connects its points.
 CurveDrawing DrawRecursionItem(const PlotItem& item, const ItemDrawEnv& env);
-
-// The number of terms a sequence record asks for (kept in its end value).
-int32_t SequenceTerms(const ItemAttachment& record);
 
 }  // namespace zv
