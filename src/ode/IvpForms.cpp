@@ -10,6 +10,10 @@ namespace {
 using namespace ivp;
 
 constexpr int32_t kLargestCount = 2'147'483'647;
+
+// Whether v reaches the limit: a limit typed as a formula ("10^-16") may
+// come out an ulp away from it.
+bool Reaches(Real v, Real limit) { return v >= limit * (1 - 1e-12L); }
 constexpr int32_t kLargestPointSize = 64;
 
 // "ancho": the integer typed, 1 to 25; any other value draws with 1.
@@ -48,8 +52,10 @@ BindingTable<FieldStart> MakeFieldBinding(bool space) {
                  [](FieldStart& s, BoundValue&& v) {
                      if (!v.integer) s.duration = 0;
                  }});
-    t.push_back(Bind({.control = kDuration, .kind = BindKind::Real, .low = kShortestDuration,
-                      .error = err::kValorPositivo, .onlyWhenChecked = kLimited},
+    const ValueCheck longEnough = [](const BoundValue& v, const BoundValues&) {
+        return Reaches(v.real, kShortestDuration) ? err::kOk : err::kValorPositivo;
+    };
+    t.push_back(Bind({.control = kDuration, .kind = BindKind::Real, .onlyWhenChecked = kLimited, .check = longEnough},
                      &FieldStart::duration));
     t.push_back(PenWidthRow(&FieldStart::width));
     t.push_back(ColourRow(&FieldStart::colour));
@@ -63,7 +69,7 @@ BindingTable<SlopeStart> MakeSlopeBinding() {
     t.push_back(Bind({.control = kY, .kind = BindKind::Real}, &SlopeStart::y));
     // A step too short to move gives "fuera de límites".
     const ValueCheck moves = [](const BoundValue& v, const BoundValues&) {
-        return std::fabs(v.real) < kCoordEps ? err::kFueraDeLimites : err::kOk;
+        return Reaches(std::fabs(v.real), kCoordEps) ? err::kOk : err::kFueraDeLimites;
     };
     t.push_back(Bind({.control = kStep, .kind = BindKind::Real, .check = moves}, &SlopeStart::step));
     // Fewer than 2 steps: until the solution leaves the window.

@@ -1,7 +1,5 @@
 #include "ode/windows/IvpDialogs.h"
 
-#include <cstdio>
-
 #include "ode/IvpForms.h"
 #include "ode/windows/IvpTools.h"
 #include "plot/windows/TPlot11Win.h"
@@ -14,14 +12,6 @@ using namespace ivp;
 
 constexpr int kPeriodString = 138;   // "periodo de la sucesión es "
 constexpr int kStoppedString = 139;  // "sucesión detenida en el término "
-
-// The end of a trajectory is written with every digit that matters, so that
-// the next one continues from exactly there.
-std::string Exact(Real v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15Lg", v);
-    return text;
-}
 
 TrajectoryTolerances WindowTolerances(TPlot11Win& w) {
     return TolerancesFor(w.TrajectoryOptions(), w.Map().PixelSizeX());
@@ -80,10 +70,10 @@ void TIvpFieldDlg::EndPoint() {
     if (!TrajectoryEndPoint(p, p.attachments[static_cast<std::size_t>(record)], w.Translator(), w.Map(),
                             WindowTolerances(w), end, t))
         return;
-    SetText(kX, Exact(end.x));
-    SetText(kY, Exact(end.y));
-    SetText(kZ, Exact(end.z));
-    SetText(kT, Exact(t));
+    SetText(kX, ExactText(end.x));
+    SetText(kY, ExactText(end.y));
+    SetText(kZ, ExactText(end.z));
+    SetText(kT, ExactText(t));
 }
 
 // ---- IVP11 ----

@@ -1,5 +1,7 @@
 #include "ode/windows/TIvpDlg.h"
 
+#include <cstdio>
+
 #include "dialogs/MessageDialogs.h"
 #include "layers/ColourTable.h"
 #include "ode/IvpForms.h"
@@ -21,6 +23,12 @@ constexpr int kEdits[] = {kX, kY, kZ, kT, kDuration, kWidth, kDelay};
 constexpr int kChecks[] = {kKeepTexts, kLimited, kFirstRadio, kFirstRadio + 1, kFirstRadio + 2};
 
 }  // namespace
+
+std::string ExactText(Real v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.18Lg", v);
+    return text;
+}
 
 TIvpDlg::TIvpDlg(TPlot11Win& window, IvpTools& tools, std::string_view resource, std::vector<int16_t> kinds,
                  bool space)
@@ -130,8 +138,8 @@ void TIvpDlg::Start(std::optional<WorldPoint> at, bool watch) {
         if (HasControl(id)) fields.checks[id] = Checked(id);
     fields.selections[kColour] = SelectedIndex(kColour);
     if (at) {
-        fields.fields[kX] = FormatValue(at->x);
-        fields.fields[kY] = FormatValue(at->y);
+        fields.fields[kX] = ExactText(at->x);
+        fields.fields[kY] = ExactText(at->y);
     }
     if (!Compute(item, fields, watch)) return;
     FillRecords(0);

@@ -16,6 +16,10 @@ namespace zv {
 
 class IvpTools;
 
+// A number with every digit that matters, for fields a computation fills
+// (a clicked point, the end of a trajectory to continue from).
+std::string ExactText(Real v);
+
 class TIvpDlg : public TComboDlg {
 public:
     // `space`: the window shows space, and "z =" is shown.
