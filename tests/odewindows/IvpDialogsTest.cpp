@@ -294,6 +294,25 @@ TEST_F(IvpDialogs, RefusedFieldsKeepTheDialogAndMakeNoRecord) {
     EXPECT_TRUE(Records(field).empty());
 }
 
+// A trajectory keeps its record's pen when the window draws smooth.
+TEST_F(IvpDialogs, SmoothDrawingKeepsTheRecordsPen) {
+    Make();
+    win_->SetSmooth(true);
+    const int field = Add(210, "-y", "x");
+    TIvpDlg& d = Open(IvpTools::kCmdFieldTrajectory);
+    d.SetText(kX, "3");
+    d.SetText(kWidth, "3");
+    d.SetSelectedIndex(kColour, 6);  // blue; the item is not
+    d.PressButton(kDraw);
+    ASSERT_EQ(Records(field).size(), 1u);
+    ASSERT_NE(win_->Items().Item(field).colour, 6);
+    const platform::Image& img = Painted(*win_);
+    for (const WorldPoint p : {WorldPoint{0, 3}, WorldPoint{-3, 0}, WorldPoint{0, -3}}) {
+        SCOPED_TRACE(static_cast<double>(p.x));
+        EXPECT_TRUE(ColourNear(img, win_->Map(), p.x, p.y, TableColour(6), 1));
+    }
+}
+
 // The search for implicit curves before a full redraw reads the stop key.
 TEST_F(IvpDialogs, ImplicitSearchOfAFullRedrawStopsOnTheStopKey) {
     Make();
