@@ -64,10 +64,9 @@ void TIvpDlg::ChoiceChanged(int list) {
 
 void TIvpDlg::OnControl(int id, platform::ControlEvent event) {
     TComboDlg::OnControl(id, event);
-    if (id != kRecords || event != platform::ControlEvent::SelChange) return;
-    int item = -1, record = -1;
-    if (!ChosenItemRecord(item, record)) return;
-    RecordChosen(Window().Items().Item(item).attachments[static_cast<std::size_t>(record)]);
+    if (id != kRecords || event != platform::ControlEvent::SelChange || filling_) return;
+    const int item = Chosen(kFirstList), record = ChosenRecord();
+    if (item >= 0 && record >= 0) RecordChosen(Window().Items().Item(item).attachments[static_cast<std::size_t>(record)]);
 }
 
 std::string TIvpDlg::RecordLine(const ItemAttachment& a) const {
@@ -76,6 +75,13 @@ std::string TIvpDlg::RecordLine(const ItemAttachment& a) const {
 
 void TIvpDlg::FillRecords(int keep) {
     if (!IsCreated()) return;
+    // Only the user's choice of a record shows it in the fields.
+    filling_ = true;
+    FillRecordList(keep);
+    filling_ = false;
+}
+
+void TIvpDlg::FillRecordList(int keep) {
     ClearList(kRecords);
     const int item = Chosen(kFirstList);
     if (item < 0) return;

@@ -64,12 +64,14 @@ protected:
 
 private:
     void FillRecords(int keep);
+    void FillRecordList(int keep);
     void FillColours(int16_t colour);
     void DeleteRecords(bool all);
     void OpenTable();
 
     IvpTools& tools_;
     bool space_;
+    bool filling_ = false;
 };
 
 }  // namespace zv
