@@ -26,7 +26,6 @@ struct LaterGroup {
 
 const LaterGroup kLater[] = {
     {"the other equation dialogs", {508}},
-    {"the sequence and trajectory tools of the one-item menu", {782, 781, 780}},
     {"the 3D window (the surface of revolution)", {747}},
     {"trajectory traces and time windows", {882, 630, 631, 632}},
 };

@@ -41,9 +41,7 @@ void TIvpDlg::SetupWindow() {
         ShowControl(kZPrompt, space_);
     }
     if (HasControl(kDelay)) SetText(kDelay, std::to_string(Window().TrajectoryOptions().watchDelay));
-    const int item = Chosen(kFirstList);
-    FillColours(item >= 0 ? Window().Items().Item(item).colour : 0);
-    FillRecords(0);
+    ChoiceChanged(kFirstList);
 }
 
 void TIvpDlg::ItemsChanged() {
@@ -54,10 +52,13 @@ void TIvpDlg::ItemsChanged() {
 
 void TIvpDlg::ChoiceChanged(int list) {
     if (list != kFirstList) return;
+    // New records take the item's trajectory colour until another is chosen.
     const int item = Chosen(kFirstList);
     if (item >= 0) {
         const PlotItem& p = Window().Items().Item(item);
         FillColours(p.TrajectoryColour() > 0 ? p.TrajectoryColour() : p.colour);
+    } else {
+        FillColours(0);
     }
     FillRecords(0);
 }
