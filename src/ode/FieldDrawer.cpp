@@ -5,6 +5,7 @@
 
 #include "ode/ItemFields.h"
 #include "ode/RunBuilder.h"
+#include "ode/Sequences.h"
 #include "ode/TrajectoryRecords.h"
 #include "plot/CompileItem.h"
 #include "plot/ItemKind.h"
@@ -53,17 +54,40 @@ CurvePen TrajectoryPen(const ItemAttachment& a, const CurveOptions& o) {
     return pen;
 }
 
+RecordStrokes::RecordStrokes(const WorldMap& map, CurveDrawing& out, const CurvePen& pen,
+                             const ItemAttachment& record, const TrajectorySettings* strobe)
+    : map_(map),
+      out_(out),
+      runs_(map, out, pen),
+      strobe_(strobe),
+      sign_(record.tEnd < record.tStart ? -1 : 1),
+      nextStrobe_(record.tStart) {}
+
+void RecordStrokes::Add(Real t, Real x, Real y) {
+    hasLast_ = true;
+    lastX_ = x;
+    lastY_ = y;
+    if (!strobe_) {
+        runs_.Add(x, y);
+        return;
+    }
+    if (sign_ * (t - nextStrobe_) < 0) return;
+    const Real interval = std::fmax(std::fabs(strobe_->strobeInterval), 1e-13L);
+    while (sign_ * (t - nextStrobe_) >= 0) nextStrobe_ += sign_ * interval;
+    const WorldPoint w{x, y};
+    if (map_.Contains(w)) out_.dots.push_back(map_.ToPixel(w));
+}
+
+void RecordStrokes::Flush() {
+    runs_.Break();
+    if (!strobe_ && hasLast_) runs_.Add(lastX_, lastY_);
+}
+
 TrajectoryView PlaneTrajectoryView(const PlotItem& item, const WorldMap& map) {
     return {PlaneRoom(item, map), [&map](const Vec3& p, WorldPoint& w) {
                 w = {p.x, p.y};
                 return map.Contains(w);
             }};
-}
-
-int32_t SequenceTerms(const ItemAttachment& record) {
-    return std::isfinite(record.tEnd) && record.tEnd >= 0 && record.tEnd <= 1e9L
-               ? static_cast<int32_t>(std::llround(record.tEnd))
-               : 0;
 }
 
 void AddFieldGrid(const PlotItem& item, const ItemDrawEnv& env, CurveDrawing& out) {
@@ -141,7 +165,24 @@ CurveDrawing DrawFieldItem(const PlotItem& item, const ItemDrawEnv& env, const T
 }
 
 CurveDrawing DrawRecursionItem(const PlotItem& item, const ItemDrawEnv& env) {
-    return DrawRecursionItem(item, env, PlaneTrajectoryView(item, env.map));
+    CurveDrawing out;
+    out.pen = ItemPen(item, env.options);
+    const StopPoll none;
+    const StopPoll& poll = env.options.pollKeys ? env.poll : none;
+    int32_t radius = 1;
+    for (auto it = item.attachments.rbegin(); it != item.attachments.rend() && out.stoppedBy == 0; ++it) {
+        radius = std::max(radius, MarkerRadiusPx(it->penWidth, env.options.deviceWidthPx, env.options.resolutionFactor));
+        RunBuilder runs(env.map, out, TrajectoryPen(*it, env.options));
+        const SequenceOutcome r = RunSequence(item, *it, env.ft, env.map, poll, [&](int32_t, Real x, Real y, bool in) {
+            if (in) out.dots.push_back(env.map.ToPixel({x, y}));
+            if (!item.ConnectPoints()) return;
+            if (in) runs.Add(x, y);
+            else runs.Break();
+        });
+        out.stoppedBy = r.key;
+    }
+    out.dotRadius = radius;
+    return out;
 }
 
 CurveDrawing DrawRecursionItem(const PlotItem& item, const ItemDrawEnv& env, const TrajectoryView& view) {

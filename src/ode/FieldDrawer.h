@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "ode/ItemFields.h"
+#include "ode/RunBuilder.h"
+#include "ode/Sequences.h"
 #include "ode/TrajectoryRules.h"
 #include "plot/DrawerRegistry.h"
 
@@ -25,6 +27,32 @@ struct TrajectoryView {
 // The plane: (x, y) as it is, shown inside the view.
 TrajectoryView PlaneTrajectoryView(const PlotItem& item, const WorldMap& map);
 
+// Collects the points of one record as its drawing shows them: a line
+// through the visible points, or with the stroboscope of a dx/dt record
+// isolated points at fixed time intervals.
+class RecordStrokes {
+public:
+    // `strobe` null: a line. The drawing's dot radius is the caller's.
+    RecordStrokes(const WorldMap& map, CurveDrawing& out, const CurvePen& pen, const ItemAttachment& record,
+                  const TrajectorySettings* strobe);
+    void Add(Real t, Real x, Real y);
+    // A point that is not drawn: the line breaks.
+    void Gap() { runs_.Break(); }
+    // Ends the line here so that the drawing holds every point so far; the
+    // next point joins on from the last one.
+    void Flush();
+
+private:
+    const WorldMap& map_;
+    CurveDrawing& out_;
+    RunBuilder runs_;
+    const TrajectorySettings* strobe_;
+    Real sign_;
+    Real nextStrobe_;
+    bool hasLast_ = false;
+    Real lastX_ = 0, lastY_ = 0;
+};
+
 // The field and every trajectory record, oldest first, in its record's pen;
 // with the stroboscope on, isolated points at fixed time intervals instead
 // of dx/dt curves. In the plane, or as `view` places the points.
@@ -40,8 +68,5 @@ CurveDrawing DrawRecursionItem(const PlotItem& item, const ItemDrawEnv& env, con
 
 // The pen of a trajectory or sequence: its record's colour and width.
 CurvePen TrajectoryPen(const ItemAttachment& record, const CurveOptions& options);
-
-// The number of terms a sequence record asks for (kept in its end value).
-int32_t SequenceTerms(const ItemAttachment& record);
 
 }  // namespace zv

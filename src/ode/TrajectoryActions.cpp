@@ -10,11 +10,17 @@ namespace zv {
 namespace {
 
 int16_t AddOneField(PlotItem& item, const FieldStart& s, int direction, FormulaTranslator& ft, const WorldMap& map,
-                    const TrajectoryTolerances& tol, const StopPoll& poll) {
+                    const TrajectoryTolerances& tol, const StopPoll& poll, RecordWatcher* watcher) {
     ItemAttachment a = MakeFieldRecord(item, s.start, s.t0, s.duration, direction);
     a.colour = s.colour;
     a.penWidth = s.width;
-    const TrajectoryResult r = TraceFieldRecord(item, a, ft, map, tol, poll, {});
+    if (s.keepTexts) KeepStartTexts(a, s.texts);
+    TrajectorySink sink;
+    if (watcher) {
+        watcher->Begin(a);
+        sink = [watcher](Real t, const Vec3& p) { watcher->Point(t, p); };
+    }
+    const TrajectoryResult r = TraceFieldRecord(item, a, ft, map, tol, poll, sink);
     if (r.end == TrajectoryEnd::StopKey) a.tEnd = r.t;
     item.attachments.insert(item.attachments.begin(), a);
     return r.end == TrajectoryEnd::StopKey ? r.key : 0;
@@ -34,24 +40,50 @@ int16_t TrajectoryPenWidth(Real typed) {
 }
 
 int16_t AddFieldTrajectory(PlotItem& item, const FieldStart& s, FormulaTranslator& ft, const WorldMap& map,
-                           const TrajectoryTolerances& tol, const StopPoll& poll) {
+                           const TrajectoryTolerances& tol, const StopPoll& poll, RecordWatcher* watcher) {
     if (s.direction != FieldDirection::Forward)
-        if (const int16_t key = AddOneField(item, s, -1, ft, map, tol, poll)) return key;
-    if (s.direction != FieldDirection::Backward) return AddOneField(item, s, +1, ft, map, tol, poll);
+        if (const int16_t key = AddOneField(item, s, -1, ft, map, tol, poll, watcher)) return key;
+    if (s.direction != FieldDirection::Backward) return AddOneField(item, s, +1, ft, map, tol, poll, watcher);
     return 0;
 }
 
 int16_t AddSlopeSolution(PlotItem& item, Real x, Real y, Real h, int32_t steps, SlopeMethod method, int16_t colour,
                          int16_t width, FormulaTranslator& ft, const WorldMap& map, const TrajectoryTolerances& tol,
-                         const StopPoll& poll) {
+                         const StopPoll& poll, RecordWatcher* watcher) {
     ItemAttachment a = MakeSlopeRecord(item, x, y, h, steps, method);
     a.colour = colour;
     a.penWidth = width;
-    const SlopeResult r = SolveSlopeRecord(item, a, ft, map, tol, poll, {});
+    SlopeSink sink;
+    if (watcher) {
+        watcher->Begin(a);
+        sink = [watcher](Real px, Real py, bool in) {
+            if (in) watcher->Point(px, {px, py, 0});
+            else watcher->Gap();
+        };
+    }
+    const SlopeResult r = SolveSlopeRecord(item, a, ft, map, tol, poll, sink);
     // Repaints stop where this computation stopped.
     a.tEnd = static_cast<Real>(r.steps < 2 ? 2 : r.steps);
     item.attachments.insert(item.attachments.begin(), a);
     return r.end == TrajectoryEnd::StopKey ? r.key : 0;
+}
+
+SequenceOutcome AddSequence(PlotItem& item, const SequenceStart& s, FormulaTranslator& ft, const WorldMap& map,
+                            const StopPoll& poll, RecordWatcher* watcher) {
+    ItemAttachment a = MakeSequenceRecord(item, s.start, s.terms);
+    a.colour = s.colour;
+    a.penWidth = s.pointSize;
+    if (s.keepTexts) KeepStartTexts(a, s.texts);
+    if (watcher) watcher->Begin(a);
+    const SequenceOutcome r = RunSequence(item, a, ft, map, poll, [watcher](int32_t n, Real x, Real y, bool in) {
+        if (!watcher) return;
+        if (in) watcher->Point(n, {x, y, 0});
+        else watcher->Gap();
+    });
+    // Repaints stop where this computation stopped.
+    if (r.key != 0) a.tEnd = r.terms;
+    item.attachments.insert(item.attachments.begin(), a);
+    return r;
 }
 
 bool TrajectoryEndPoint(const PlotItem& item, const ItemAttachment& record, FormulaTranslator& ft,

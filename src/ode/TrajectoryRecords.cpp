@@ -55,6 +55,20 @@ ItemAttachment MakeSlopeRecord(const PlotItem& item, Real x, Real y, Real h, int
     return a;
 }
 
+ItemAttachment MakeSequenceRecord(const PlotItem& item, const Vec3& start, int32_t terms) {
+    ItemAttachment a = RecordBase(item);
+    a.start = start;
+    a.type = item.kind;
+    a.mode = 1;
+    a.tEnd = terms;
+    return a;
+}
+
+void KeepStartTexts(ItemAttachment& record, const std::array<std::string, 4>& texts) {
+    if (record.type <= 1000) record.type = static_cast<int16_t>(record.type + 1000);
+    for (std::size_t i = 0; i < texts.size(); ++i) record.formulas[i] = texts[i].substr(0, kItemTextCapacity - 1);
+}
+
 HeunRules FieldRules(const PlotItem& item, const TrajectoryTolerances& tol, int direction) {
     HeunRules r;
     const int d = item.density == 0 ? 1 : item.density;

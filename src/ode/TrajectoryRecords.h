@@ -23,6 +23,14 @@ ItemAttachment MakeFieldRecord(const PlotItem& item, const Vec3& start, Real t0,
 // count (fewer than 2: unlimited) and a method.
 ItemAttachment MakeSlopeRecord(const PlotItem& item, Real x, Real y, Real h, int32_t steps, SlopeMethod method);
 
+// A sequence record of a recursion from `start` with that many terms (kept
+// in its end value).
+ItemAttachment MakeSequenceRecord(const PlotItem& item, const Vec3& start, int32_t terms);
+// The record keeps the typed texts of its start (x, y, z, t): its type is
+// raised by 1000, so that documents store them, and each computation
+// evaluates its start from them.
+void KeepStartTexts(ItemAttachment& record, const std::array<std::string, 4>& texts);
+
 // The Heun rules of a dx/dt item's trajectory: the base step divided by the
 // item's density (multiplied by |d| when d is not positive), signed by the
 // direction.

@@ -18,6 +18,7 @@ struct TrajectorySettings {
     bool stroboscope = false;   // "Estroboscopio"
     Real strobeInterval = 1;    // time between strobe points, at least 1e-13
     int16_t strobeSize = 3;     // size of a strobe point
+    int32_t watchDelay = 400;   // "retraso": the pause after each step of a watched trajectory
 };
 
 // The settings for one view: a pixel is the horizontal pixel size, and the

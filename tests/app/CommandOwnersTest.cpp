@@ -24,9 +24,9 @@ struct LaterGroup {
     std::vector<int> commands;
 };
 
-const LaterGroup kLater[] = {
-    {"the sequence and trajectory tools of the one-item menu", {782, 781, 780}},
-};
+// Every command of these menus has an owner now; the list stays for the next
+// menu item added ahead of its layer.
+const std::vector<LaterGroup> kLater = {};
 
 std::set<int> LaterCommands() {
     std::set<int> later;

@@ -65,16 +65,18 @@ void PaintCurveDrawing(platform::DC& dc, const CurveDrawing& drawing, const Item
         std::vector<platform::Point> points;
         for (const CurveRun& run : drawing.runs) {
             points.clear();
+            // A run with a pen of its own (a trajectory) is drawn with it, smooth or not.
+            const PenDescription runPen = run.ownPen ? PenOf(run.pen, colours) : pen;
+            if (run.ownPen) SelectPen(dc, runPen);
             if (fine && run.pixels.size() > 1 && run.world.size() == run.pixels.size()) {
                 for (const WorldPoint& w : run.world)
                     points.push_back({RoundToInt(planeMap->PixelXExact(w.x) * kFineParts),
                                       RoundToInt(planeMap->PixelYExact(w.y) * kFineParts)});
                 dc.PolylineFine(points, kFineParts);
+                if (run.ownPen) SelectPen(dc, pen);
                 continue;
             }
             for (const PixelPoint& p : run.pixels) points.push_back({p.x, p.y});
-            const PenDescription runPen = run.ownPen ? PenOf(run.pen, colours) : pen;
-            if (run.ownPen) SelectPen(dc, runPen);
             // A lone sample still shows, as the pixel it is.
             if (points.size() == 1) dc.SetPixel(points[0].x, points[0].y, Platform(runPen.colour));
             else if (points.size() > 1) dc.Polyline(points);

@@ -42,6 +42,10 @@ public:
     void SetRecentreFactor(Real factor) { recentreFactor_ = RepairedRecentreFactor(factor); }
     // Whether a click in the trajectory mode has a dialog to go to.
     virtual bool TrajectoryClicksPossible() const { return false; }
+    // A click in the trajectory mode: a trajectory of the open initial-value
+    // dialog from the point, watched step by step or drawn. A window
+    // without such dialogs does nothing.
+    virtual void TrajectoryClickAt(platform::Point /*at*/, bool /*watch*/) {}
 
 protected:
     // The layer's mouse table answers a press; false when nothing did.
@@ -63,6 +67,8 @@ protected:
     void TextAt(platform::Point at);
     void EvaluatedTextAt(platform::Point at);
     void PictureAt(platform::Point at);
+    void WatchTrajectoryAt(platform::Point at) { TrajectoryClickAt(at, true); }
+    void DrawTrajectoryAt(platform::Point at) { TrajectoryClickAt(at, false); }
     // Shows the read-out of the press point until the left button is
     // released; false when Escape cancelled it.
     bool ShowReadout(platform::Point at, WorldPoint& world);

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kModeSlot = 0;            // B[0]
 constexpr int kRecentreSlot = 2;        // E[2]
+constexpr int kDelaySlot = 3;           // B[3]
+constexpr int32_t kBuiltInDelay = 400;
 constexpr int kCoordinatesFontRole = 8;
 constexpr int kCoordinatesColourRole = 14;
 constexpr int kEscapeKey = 27;
@@ -39,6 +41,7 @@ std::span<const MouseRow<TPlot0Win>> TPlot0Win::ReducedMouseTable() {
     using W = TPlot0Win;
     static constexpr MouseRow<W> kRows[] = {
         {mouse::kBox, &W::BoxZoomAt, &W::RecentreByFactorAt},
+        {mouse::kTrajectory, &W::WatchTrajectoryAt, &W::DrawTrajectoryAt},
         {mouse::kText, &W::DragAt, &W::TextAt},
         {mouse::kPaste, &W::DragAt, &W::PictureAt},
         {mouse::kCoordinates, &W::ReadoutAt, &W::RecentreAt},
@@ -238,6 +241,7 @@ void TPlot0Win::PackSlots(SlotArrays& slots) const {
     TPlotWin::PackSlots(slots);
     slots.B[kModeSlot] = RememberedMouseMode(mouseMode_);
     slots.E[kRecentreSlot] = recentreFactor_;
+    slots.B[kDelaySlot] = trajectories_.watchDelay;
 }
 
 void TPlot0Win::UnpackSlots(const SlotArrays& slots) {
@@ -245,6 +249,7 @@ void TPlot0Win::UnpackSlots(const SlotArrays& slots) {
     // The mode itself is not read back: a window starts with the read-out.
     mouseMode_ = mouse::kCoordinates;
     recentreFactor_ = RepairedRecentreFactor(slots.E[kRecentreSlot]);
+    trajectories_.watchDelay = slots.B[kDelaySlot] > 0 ? slots.B[kDelaySlot] : kBuiltInDelay;
 }
 
 }  // namespace zv

@@ -62,6 +62,7 @@ DocumentState TPlot11Win::MakeDocument() const {
     const TrajectorySettings& t = *Trajectories();
     doc.c[CReal::ClosedCurveTolerance] = t.closedCurvePx;
     doc.c[CReal::ZeroVectorTolerance] = t.zeroVectorPx;
+    doc.c[CReal::TrajectoryDelay] = t.watchDelay;
     doc.a[AWord::MouseMode] = MouseMode();
     doc.c[CReal::RecentreFactor] = RecentreFactor();
     // A background bitmap from a file is stored by its path; a path that
@@ -81,6 +82,9 @@ void TPlot11Win::TakeDocument(DocumentState document) {
         const Real v = document.c[offset];
         if (std::isfinite(v) && v > 0) *value = v;
     }
+    // A delay that is no positive whole number keeps the window's.
+    if (const Real d = document.c[CReal::TrajectoryDelay]; std::isfinite(d) && d >= 1 && d <= 2147483647.0L)
+        t.watchDelay = static_cast<int32_t>(std::lround(d));
     SetRecentreFactor(document.c[CReal::RecentreFactor]);
     const int16_t storedMode = document.a[AWord::MouseMode];
     PlotWindowContents c = ContentsFromDocument(std::move(document));

@@ -59,7 +59,7 @@ void TPlotWin::ItemListChanged() { companions_->ItemsChanged(); }
 void TPlotWin::ItemsRemoved(const IndexMap& map) { companions_->ItemsRemoved(map); }
 void TPlotWin::ItemsSwapped(int a, int b) { companions_->ItemsSwapped(a, b); }
 
-TTableWin& TPlotWin::OpenTableWindow(int index) { return companions_->OpenTable(index); }
+TTableWin& TPlotWin::OpenTableWindow(int index, int trajectory) { return companions_->OpenTable(index, trajectory); }
 TDataWin& TPlotWin::OpenDataWindow() { return companions_->OpenData(); }
 
 void TPlotWin::RefreshDataWindow() {
@@ -149,8 +149,10 @@ CurveDrawing TPlotWin::DrawItem(int index) {
 void TPlotWin::LayoutBase() {
     TFuncWin::LayoutBase();
     const CurveOptions options = DrawOptions();
-    const StopPoll none;
-    const ItemDrawEnv env{Translator(), Map(), options, none, Projection(), Trajectories()};
+    // A search for implicit curves before a full redraw stops on the stop
+    // key like the drawing after it (unless keys are not read now).
+    const StopPoll poll = KeyPoll();
+    const ItemDrawEnv env{Translator(), Map(), options, poll, Projection(), Trajectories()};
     for (int i = 0; i < items_.Count(); ++i) Drawers().Layout(items_.Item(i), env);
 }
 
@@ -196,6 +198,14 @@ void TPlotWin::DrawNewItem(int index) {
     if (!drawn) InvalidateBase();
     Invalidate();
     ItemListChanged();
+}
+
+void TPlotWin::DrawOverItems(const CurveDrawing& drawing) {
+    const bool drawn = DrawIntoBase([this, &drawing](platform::DC& dc) {
+        PaintCurveDrawing(dc, drawing, PaintColours(), Projection() ? nullptr : &Map());
+    });
+    if (!drawn) InvalidateBase();
+    Invalidate();
 }
 
 platform::Picture TPlotWin::RecordPicture() {

@@ -56,6 +56,13 @@ public:
     // 0 when the last drawing of the items ran to the end, else the key that stopped it.
     int16_t LastStopKey() const { return lastStop_; }
 
+    // What the drawers need of this window now.
+    CurveOptions DrawOptions() const;
+    // Draws over the items of the base picture (a trajectory computed just
+    // now) and shows it at the next paint; everything is drawn again when
+    // the base picture is not up to date.
+    void DrawOverItems(const CurveDrawing& drawing);
+
     // ---- equation labels ----
     static constexpr int kEquationFontRole = 2;
     // The height of a line of the equation font on the screen, in pixels.
@@ -76,8 +83,8 @@ public:
     virtual void ItemListChanged();
 
     // ---- text windows beside the plot ----
-    // A table window for the item.
-    TTableWin& OpenTableWindow(int index);
+    // A table window for the item (for a trajectory kind, of that trajectory).
+    TTableWin& OpenTableWindow(int index, int trajectory = 0);
     // The data window, made on first use, shown and brought up.
     TDataWin& OpenDataWindow();
     // The data window lists the results of its item again; whoever collects
@@ -141,8 +148,6 @@ protected:
     // Draws one item as this window shows it now.
     CurveDrawing DrawItem(int index);
 
-    // What the drawers need of this window now.
-    CurveOptions DrawOptions() const;
     StopPoll KeyPoll();
 
 private:

@@ -63,8 +63,8 @@ TNoteWin& TextCompanions::Notebook() {
 
 std::string TextCompanions::NotebookText() const { return notebook_ ? notebook_->NoteText() : keptNote_; }
 
-TTableWin& TextCompanions::OpenTable(int index) {
-    TTableWin* table = &Adopt(new TTableWin(&window_, *this, index), TTableWin::kTableFontRole);
+TTableWin& TextCompanions::OpenTable(int index, int trajectory) {
+    TTableWin* table = &Adopt(new TTableWin(&window_, *this, index, trajectory), TTableWin::kTableFontRole);
     tables_.push_back(table);
     table->SetOnGone([this, table] { std::erase(tables_, table); });
     table->Show();

@@ -39,7 +39,7 @@ public:
     // The notebook's text as the document stores it.
     std::string NotebookText() const;
 
-    TTableWin& OpenTable(int index);
+    TTableWin& OpenTable(int index, int trajectory = 0);
     TDataWin& OpenData();
     TDataWin* Data() const { return data_; }
     const std::vector<TTableWin*>& Tables() const { return tables_; }

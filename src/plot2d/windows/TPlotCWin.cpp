@@ -1,6 +1,8 @@
 #include "plot2d/windows/TPlotCWin.h"
 
 #include "analysis/windows/AnalysisTools.h"
+#include "ode/windows/IvpDialogs.h"
+#include "ode/windows/IvpTools.h"
 
 #include <algorithm>
 
@@ -73,15 +75,24 @@ AnalysisTools& TPlotCWin::Tools() {
     return *tools_;
 }
 
+IvpTools& TPlotCWin::InitialValueTools() {
+    if (!ivp_) ivp_ = std::make_unique<IvpTools>(*this);
+    return *ivp_;
+}
+
+bool TPlotCWin::TrajectoryClicksPossible() const { return ivp_ && ivp_->ClickTarget(); }
+
 void TPlotCWin::ItemListChanged() {
     TPlotBWin::ItemListChanged();
     // The data item never names an item that is gone.
     if (dataItem_ >= Items().Count()) dataItem_ = -1;
     if (tools_) tools_->ItemsChanged();
+    if (ivp_) ivp_->ItemsChanged();
 }
 
 void TPlotCWin::OnDestroy() {
     if (tools_) tools_->Close();
+    if (ivp_) ivp_->Close();
     TPlotBWin::OnDestroy();
 }
 
@@ -140,6 +151,8 @@ const platform::CommandTable& TPlotCWin::ClassCommands() {
     auto equationsOpen = [](const W& w, int) { return w.Items().EquationCommandsEnabled() && !w.Editing(); };
     auto editingPolynomial = [](const W& w, int) { return w.polynomial_ >= 0; };
     auto tool = [](W& w, int id) { w.Tools().Command(id); };
+    auto ivp = [](W& w, int id) { w.InitialValueTools().Command(id); };
+    auto ivpEnabled = [](const W& w, int id) { return IvpTools::Enabled(w.Items(), id, w.ShowsSpace()); };
     auto toolEnabled = [](const W& w, int id) { return AnalysisTools::Enabled(w.Items(), id); };
     static const platform::LayerCommands<W> table("TPlotCWin", &TPlotBWin::ClassCommands(), {
         {kCmdExplicit, newItem, equationsOpen},
@@ -189,6 +202,10 @@ const platform::CommandTable& TPlotCWin::ClassCommands() {
         {AnalysisTools::kCmdTraceTrajectory, tool, toolEnabled},
         {AnalysisTools::kCmdManyPoints, tool, toolEnabled},
         {AnalysisTools::kCmdSurfaceOfRevolution, tool, toolEnabled},
+        // The initial-value dialogs, enabled while there are items they solve.
+        {IvpTools::kCmdFieldTrajectory, ivp, ivpEnabled},
+        {IvpTools::kCmdSlopeSolution, ivp, ivpEnabled},
+        {IvpTools::kCmdSequence, ivp, ivpEnabled},
     });
     return table;
 }

@@ -15,6 +15,7 @@ namespace zv {
 
 class HelpTextWindow;
 class AnalysisTools;
+class IvpTools;
 
 class TPlotCWin : public TPlotBWin {
 public:
@@ -81,11 +82,15 @@ public:
 
     // The analysis tools of the "Una" and "Dos" menus (made on first use).
     AnalysisTools& Tools();
+    // The initial-value dialogs of the "Una" menu (made on first use).
+    IvpTools& InitialValueTools();
+    bool TrajectoryClicksPossible() const override;
     void ItemListChanged() override;
 
 protected:
     bool DispatchMouse(platform::MouseButton button, platform::Point at) override;
     void MouseModeChanged(int16_t old) override;
+    void TrajectoryClickAt(platform::Point at, bool watch) override;
     void OnMouseMove(const platform::MouseEvent& e) override;
     void OnMouseUp(const platform::MouseEvent& e) override;
     void DrawOverlays(platform::DC& dc) override;
@@ -140,6 +145,7 @@ private:
     std::string captionBeforePolynomial_;
     HelpTextWindow* coefficients_ = nullptr;
     std::unique_ptr<AnalysisTools> tools_;
+    std::unique_ptr<IvpTools> ivp_;
 };
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ode/windows/IvpTools.h"
 #include "plot/windows/MouseTable.h"
 #include "plot2d/windows/TLBDatDlg.h"
 #include "plot2d/windows/TPlotCWin.h"
@@ -19,11 +20,9 @@ constexpr int kCursorLabel = 192;  // "cursor"
 
 bool TPlotCWin::DispatchMouse(platform::MouseButton button, platform::Point at) {
     using W = TPlotCWin;
-    // Trajectory clicks go to an open initial-value dialog; this window has
-    // none to open yet, so the mode stays disabled and its row does nothing.
     static constexpr MouseRow<W> kRows[] = {
         {mouse::kBox, &W::BoxZoomAt, &W::RecentreByFactorAt},
-        {mouse::kTrajectory, nullptr, nullptr},
+        {mouse::kTrajectory, &W::WatchTrajectoryAt, &W::DrawTrajectoryAt},
         {mouse::kText, &W::DragAt, &W::TextAt},
         {mouse::kPaste, &W::DragAt, &W::PictureAt},
         {mouse::kCoordinates, &W::CollectAt, &W::RecentreAt},
@@ -37,6 +36,12 @@ void TPlotCWin::MouseModeChanged(int16_t old) {
     TPlotBWin::MouseModeChanged(old);
     // Another mode chosen while a polynomial is edited ends the editing.
     if (old == mouse::kPolynomial && polynomial_ >= 0) FinishPolynomialEditing();
+}
+
+void TPlotCWin::TrajectoryClickAt(platform::Point at, bool watch) {
+    // Without a shown initial-value dialog the click does nothing.
+    if (!ivp_ || !ivp_->ClickTarget()) return;
+    ivp_->Click(PixelToWorld(at.x, at.y), watch);
 }
 
 void TPlotCWin::CollectAt(platform::Point at) {

@@ -25,10 +25,11 @@ std::string Fixed(Real value, int decimals) {
 
 }  // namespace
 
-TTableWin::TTableWin(platform::Window* parent, TextWindowHost& host, int item)
+TTableWin::TTableWin(platform::Window* parent, TextWindowHost& host, int item, int trajectory)
     : TTextWin(parent, "table", "table.txt", "", kTableFontRole, "TABLEMENU"),
       host_(host),
       item_(item),
+      trajectory_(trajectory < 0 ? 0 : trajectory),
       format_(InitialTableFormat(host.HostNumberFormat().decimals)) {}
 
 void TTableWin::SetupWindow() {

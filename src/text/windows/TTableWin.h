@@ -22,7 +22,8 @@ public:
     static constexpr int kCmdJump = 845;
     static constexpr int kTableFontRole = 6;
 
-    TTableWin(platform::Window* parent, TextWindowHost& host, int item);
+    // For a trajectory kind, the table of the item's trajectory `trajectory` (0 the newest).
+    TTableWin(platform::Window* parent, TextWindowHost& host, int item, int trajectory = 0);
 
     const platform::CommandTable& Commands() const override { return ClassCommands(); }
     static const platform::CommandTable& ClassCommands();
@@ -52,7 +53,7 @@ private:
 
     TextWindowHost& host_;
     int item_;
-    int trajectory_ = 0;
+    int trajectory_;
     TableFormat format_;
     std::string table_ = "table";
     std::vector<std::size_t> sections_{0};
