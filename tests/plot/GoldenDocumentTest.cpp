@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "plot/DocumentTestSupport.h"
+#include "support/FileBytes.h"
 
 namespace zv {
 namespace {
@@ -28,10 +29,7 @@ const Golden kGolden[] = {
     {"rich.zv3", kPlot3Kind, test::MakeRichDocument},
 };
 
-std::vector<uint8_t> FileBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::FileBytes;
 
 class GoldenDocument : public testing::TestWithParam<Golden> {};
 

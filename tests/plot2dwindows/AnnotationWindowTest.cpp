@@ -23,6 +23,7 @@
 #include "plot/ParameterStore.h"
 #include "plot/PlotItem.h"
 #include "plot2d/windows/TPlot2Win.h"
+#include "support/FileBytes.h"
 #include "support/RealNear.h"
 
 namespace {
@@ -36,10 +37,7 @@ using zv::test::NearReal;
 constexpr int kCmdSaveAs = 58;
 constexpr platform::ColorRef kRed = 0x0000FF;
 
-std::vector<uint8_t> FileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::FileBytes;
 
 // A picture of w x h pixels filled red, as another program would copy it.
 platform::Picture RedPicture(int w, int h) {

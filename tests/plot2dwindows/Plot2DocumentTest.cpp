@@ -28,6 +28,7 @@
 #include "plot2d/Polynomial.h"
 #include "plot/windows/TFnListDlg.h"
 #include "plot2d/windows/TPlot2Win.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -39,10 +40,7 @@ constexpr int kCmdNew = 78;
 constexpr int kCmdOpen = 59;
 constexpr int kOk = 1;
 
-std::vector<uint8_t> FileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::FileBytes;
 
 void WriteBytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Dialog.h"
+#include "support/FileBytes.h"
 #include "support/MenuChecks.h"
 #include "plot/Document.h"
 #include "plot2d/Shading.h"
@@ -27,10 +28,7 @@ namespace fs = std::filesystem;
 
 constexpr int16_t kShadeColour = 10;
 
-std::vector<uint8_t> FileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::FileBytes;
 
 class ShadingWindow : public p2test::OneWindowTest {
 protected:

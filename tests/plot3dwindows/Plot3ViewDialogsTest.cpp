@@ -25,9 +25,10 @@
 #include "plot3d/windows/TPlot3Win.h"
 #include "plot3d/windows/TPlotSWin.h"
 #include "resources/Resources.h"
+#include "Plot3WindowFixture.h"
+#include "support/FileBytes.h"
 #include "support/MenuChecks.h"
 #include "support/RealNear.h"
-#include "support/SettingsHomeTest.h"
 
 namespace zv {
 namespace {
@@ -37,14 +38,9 @@ using platform::MouseButton;
 using platform::Point;
 using test::NearReal;
 
-constexpr int kCmdSaveAs = 58;
-constexpr int kIdYes = 6;
 constexpr int kUnlock = 3;
 
-std::vector<uint8_t> FileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::FileBytes;
 
 std::string MessageOf(ErrorCode code) { return res::String(ErrorStringNumber(code)); }
 
@@ -54,25 +50,9 @@ std::string Shown(const TPlotRWin& w, Real v) {
     return text.erase(0, text.find_first_not_of(' '));
 }
 
-class Plot3View : public testsupport::SettingsHomeTest {
+class Plot3View : public testsupport::Plot3WindowFixture {
 protected:
-    Plot3View() : SettingsHomeTest("zv-plot3-view-") {}
-
-    void TearDown() override {
-        for (TPlot3Win* w : windows_) w->Destroy();
-        SettingsHomeTest::TearDown();
-    }
-
-    TPlot3Win& Make() {
-        LaunchValues v;
-        v.title = "sinnombre1.zv3";
-        auto* w = new TPlot3Win(v);
-        EXPECT_TRUE(w->Create());
-        w->MoveWindow(10, 10, 420, 380);
-        w->Show();
-        windows_.push_back(w);
-        return *w;
-    }
+    Plot3View() : Plot3WindowFixture("zv-plot3-view-") {}
 
     TPlot3Win& WithSurface() {
         TPlot3Win& w = Make();
@@ -97,16 +77,6 @@ protected:
         for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
         return n;
     }
-
-    bool SaveAs(TPlot3Win& w, const fs::path& path) {
-        platform::TestScript script;
-        script.AnswerFileDialog(path.string());
-        if (fs::exists(path)) script.AnswerMessageBox(kIdYes);
-        w.Command(kCmdSaveAs);
-        return w.IsNamed() && w.Path() == path.string() && !w.IsChanged();
-    }
-
-    std::vector<TPlot3Win*> windows_;
 };
 
 // ---------------------------------------------------------------- observer dialog

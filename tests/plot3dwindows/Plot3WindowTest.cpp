@@ -23,62 +23,26 @@
 #include "resources/Resources.h"
 #include "plot3d/windows/TPlot3Win.h"
 #include "plot3d/windows/TPlotSWin.h"
-#include "support/SettingsHomeTest.h"
+#include "Plot3WindowFixture.h"
+#include "support/FileBytes.h"
 
 namespace zv {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCmdSaveAs = 58;
-constexpr int kIdYes = 6;
 
-std::vector<uint8_t> FileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::FileBytes;
 
-class Plot3Window : public testsupport::SettingsHomeTest {
+class Plot3Window : public testsupport::Plot3WindowFixture {
 protected:
-    Plot3Window() : SettingsHomeTest("zv-plot3-") {}
+    Plot3Window() : Plot3WindowFixture("zv-plot3-") {}
 
     void TearDown() override {
         for (TPlot3Win* w : windows_) w->Destroy();
+        windows_.clear();
         if (frame_) frame_->Destroy();
-        SettingsHomeTest::TearDown();
-    }
-
-    TPlot3Win& Make(bool useDefaults = false) {
-        LaunchValues v;
-        v.title = "sinnombre1.zv3";
-        v.useDefaultsFile = useDefaults;
-        auto* w = new TPlot3Win(v);
-        EXPECT_TRUE(w->Create());
-        w->MoveWindow(10, 10, 420, 380);
-        w->Show();
-        windows_.push_back(w);
-        return *w;
-    }
-
-    static const platform::Image& Painted(platform::Window& w) {
-        w.Invalidate();
-        w.UpdateWindow();
-        return w.ClientImage();
-    }
-
-    static int CountColour(const platform::Image& img, platform::ColorRef c) {
-        int n = 0;
-        for (int y = 0; y < img.Height(); ++y)
-            for (int x = 0; x < img.Width(); ++x) n += img.Pixel(x, y) == c;
-        return n;
-    }
-
-    bool SaveAs(TPlot3Win& w, const fs::path& path) {
-        platform::TestScript script;
-        script.AnswerFileDialog(path.string());
-        if (fs::exists(path)) script.AnswerMessageBox(kIdYes);
-        w.Command(kCmdSaveAs);
-        return w.IsNamed() && w.Path() == path.string() && !w.IsChanged();
+        Plot3WindowFixture::TearDown();
     }
 
     // An equation command with its dialog confirmed as it opens (after `fill`).
@@ -97,7 +61,6 @@ protected:
         return w.Items().Count() == before + 1 && script.Unexpected().empty();
     }
 
-    std::vector<TPlot3Win*> windows_;
     TPlotFrame* frame_ = nullptr;
 };
 

@@ -15,7 +15,8 @@
 #include "platform/Dialog.h"
 #include "platform/TestScript.h"
 #include "plot3d/windows/TPlot3Win.h"
-#include "support/SettingsHomeTest.h"
+#include "Plot3WindowFixture.h"
+#include "support/FileBytes.h"
 
 namespace zv {
 namespace {
@@ -24,30 +25,11 @@ namespace fs = std::filesystem;
 
 constexpr int kCmdSaveAs = 58;
 
-std::vector<uint8_t> FileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::FileBytes;
 
-class SpaceOdeWindow : public testsupport::SettingsHomeTest {
+class SpaceOdeWindow : public testsupport::Plot3WindowFixture {
 protected:
-    SpaceOdeWindow() : SettingsHomeTest("zv-spaceode-") {}
-
-    void TearDown() override {
-        for (TPlot3Win* w : windows_) w->Destroy();
-        SettingsHomeTest::TearDown();
-    }
-
-    TPlot3Win& Make() {
-        LaunchValues v;
-        v.title = "sinnombre1.zv3";
-        auto* w = new TPlot3Win(v);
-        EXPECT_TRUE(w->Create());
-        w->MoveWindow(10, 10, 420, 380);
-        w->Show();
-        windows_.push_back(w);
-        return *w;
-    }
+    SpaceOdeWindow() : Plot3WindowFixture("zv-spaceode-") {}
 
     // Command 1010 or 1012 with its dialog confirmed after `fill`.
     static int NewItem(TPlot3Win& w, int command, const std::function<void(platform::Dialog&)>& fill = {}) {
@@ -81,7 +63,6 @@ protected:
         return n;
     }
 
-    std::vector<TPlot3Win*> windows_;
 };
 
 TEST_F(SpaceOdeWindow, TheEquationCommandsMakeTheItemsWithTheirDefaults) {
