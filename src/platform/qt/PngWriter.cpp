@@ -88,10 +88,10 @@ void ToRgbRow(const QRgb* in, int width, png_bytep out) {
 bool WriteRows(png_structp png, png_infop info, const QImage& image, ColourIndex* colours, png_bytep rowBuffer) {
     if (setjmp(png_jmpbuf(png))) return false;
     const bool indexed = colours != nullptr;
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, indexed ? PNG_FILTER_NONE : PNG_FILTER_UP);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
-    // Palette rows of a plot are long runs of one index: run-length matching
-    // finds them at a fraction of the cost of the general search.
+    // Rows of a plot are long runs of one colour: run-length matching finds
+    // them at a fraction of the cost of the general search.
     png_set_compression_strategy(png, Z_RLE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()), 8,
                  indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,

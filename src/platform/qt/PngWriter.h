@@ -2,8 +2,8 @@
 // PNG files written straight through libpng rather than the toolkit's image
 // writer: the toolkit tries every row filter on every row at a compression
 // level it fixes, which made writing the file a quarter of a command-line
-// plot's time. A plot compresses about as well with the "up" filter alone
-// (long runs of background), at zlib's fastest level.
+// plot's time. A plot is mostly long runs of background: unfiltered rows with
+// run-length matching at zlib's fastest level compress it as well, fastest.
 #include <QImage>
 #include <QString>
 
