@@ -20,7 +20,7 @@ bool IsPlaneTrajectory(const PlotItem& field, const ItemAttachment& record) {
 
 }  // namespace
 
-bool ReachedTimes(const PlotItem& field, const ItemAttachment& record, TrajectoryView& view, Real& first,
+bool ReachedTimes(const PlotItem& field, const ItemAttachment& record, TraceContext& view, Real& first,
                   Real& last, const StopPoll& poll) {
     if (!IsPlaneTrajectory(field, record)) return false;
     const ItemAttachment now = CurrentStart(record, view.ft);
@@ -30,7 +30,7 @@ bool ReachedTimes(const PlotItem& field, const ItemAttachment& record, Trajector
     return std::isfinite(first) && std::isfinite(last);
 }
 
-ErrorCode TrajectoryPointAt(const PlotItem& field, const ItemAttachment& record, TrajectoryView& view, Real t,
+ErrorCode TrajectoryPointAt(const PlotItem& field, const ItemAttachment& record, TraceContext& view, Real t,
                             Vec3& point) {
     if (!IsPlaneTrajectory(field, record)) return err::kSeleccioneAlgo;
     const ItemAttachment now = CurrentStart(record, view.ft);
@@ -59,7 +59,7 @@ ErrorCode TrajectoryPointAt(const PlotItem& field, const ItemAttachment& record,
     return found ? err::kOk : err::kDatosInconsistentes;
 }
 
-bool FieldVectorAt(const PlotItem& field, TrajectoryView& view, const Vec3& point, Real t, Vec3& vector) {
+bool FieldVectorAt(const PlotItem& field, TraceContext& view, const Vec3& point, Real t, Vec3& vector) {
     if (field.kind != KindCode(ItemKind::VectorField)) return false;
     VectorFieldSystem system(field, view.ft, view.map);
     return system.Velocity(point, t, vector) && std::isfinite(vector.x) && std::isfinite(vector.y);

@@ -15,7 +15,7 @@ inline constexpr int16_t kDerivedTrajectoryVector = 79;
 inline constexpr int16_t kDerivedTrajectoryLine = 80;
 
 // What the trace of one trajectory of a field needs besides the item.
-struct TrajectoryView {
+struct TraceContext {
     FormulaTranslator& ft;
     const WorldMap& map;
     TrajectoryTolerances tol;
@@ -24,17 +24,17 @@ struct TrajectoryView {
 // The times from the record's start to where its computation ends, lowest
 // first; false when the field is not a plane field or the record no dx/dt
 // trajectory of it. The stop key ends the computation where it is.
-bool ReachedTimes(const PlotItem& field, const ItemAttachment& record, TrajectoryView& view, Real& first,
+bool ReachedTimes(const PlotItem& field, const ItemAttachment& record, TraceContext& view, Real& first,
                   Real& last, const StopPoll& poll = {});
 
 // The trajectory's point at time t, between the two computed points around
 // it. 17 when t lies outside the record's time interval, 6 when the
 // computation ended before t.
-ErrorCode TrajectoryPointAt(const PlotItem& field, const ItemAttachment& record, TrajectoryView& view, Real t,
+ErrorCode TrajectoryPointAt(const PlotItem& field, const ItemAttachment& record, TraceContext& view, Real t,
                             Vec3& point);
 
 // The field's vector at the point and time; false where it has none.
-bool FieldVectorAt(const PlotItem& field, TrajectoryView& view, const Vec3& point, Real t, Vec3& vector);
+bool FieldVectorAt(const PlotItem& field, TraceContext& view, const Vec3& point, Real t, Vec3& vector);
 
 // "punto", "vector", "recta": a parametric item (code 78, 79 or 80, source
 // the field) at the point — a small circle of radius `pointRadius`; the

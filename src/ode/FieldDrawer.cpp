@@ -64,23 +64,27 @@ RecordStrokes::RecordStrokes(const WorldMap& map, CurveDrawing& out, const Curve
       nextStrobe_(record.tStart) {}
 
 void RecordStrokes::Add(Real t, Real x, Real y) {
+    const WorldPoint w{x, y};
+    Add(t, w, map_.Contains(w));
+}
+
+void RecordStrokes::Add(Real t, const WorldPoint& w, bool shown) {
     hasLast_ = true;
-    lastX_ = x;
-    lastY_ = y;
+    last_ = w;
+    lastShown_ = shown;
     if (!strobe_) {
-        runs_.Add(x, y);
+        runs_.Add(w, shown);
         return;
     }
     if (sign_ * (t - nextStrobe_) < 0) return;
     const Real interval = std::fmax(std::fabs(strobe_->strobeInterval), 1e-13L);
     while (sign_ * (t - nextStrobe_) >= 0) nextStrobe_ += sign_ * interval;
-    const WorldPoint w{x, y};
-    if (map_.Contains(w)) out_.dots.push_back(map_.ToPixel(w));
+    if (shown) out_.dots.push_back(map_.ToPixel(w));
 }
 
 void RecordStrokes::Flush() {
     runs_.Break();
-    if (!strobe_ && hasLast_) runs_.Add(lastX_, lastY_);
+    if (!strobe_ && hasLast_) runs_.Add(last_, lastShown_);
 }
 
 TrajectoryView PlaneTrajectoryView(const PlotItem& item, const WorldMap& map) {
@@ -136,8 +140,8 @@ CurveDrawing DrawFieldItem(const PlotItem& item, const ItemDrawEnv& env, const T
     const bool strobe = settings.stroboscope && !slopes;
     if (strobe) out.dotRadius = MarkerRadiusPx(settings.strobeSize, env.options.deviceWidthPx, env.options.resolutionFactor);
     for (auto it = item.attachments.rbegin(); it != item.attachments.rend() && out.stoppedBy == 0; ++it) {
-        RunBuilder runs(env.map, out, TrajectoryPen(*it, env.options));
         if (slopes) {
+            RunBuilder runs(env.map, out, TrajectoryPen(*it, env.options));
             const SlopeResult r = SolveSlopeRecord(item, *it, env.ft, env.map, tol, poll, [&](Real x, Real y, bool in) {
                 if (in) runs.Add(x, y);
                 else runs.Break();
@@ -145,19 +149,11 @@ CurveDrawing DrawFieldItem(const PlotItem& item, const ItemDrawEnv& env, const T
             if (r.end == TrajectoryEnd::StopKey) out.stoppedBy = r.key;
             continue;
         }
-        const Real interval = std::fmax(std::fabs(settings.strobeInterval), 1e-13L);
-        const Real sign = it->tEnd < it->tStart ? -1 : 1;
-        Real nextStrobe = it->tStart;
+        RecordStrokes strokes(env.map, out, TrajectoryPen(*it, env.options), *it, strobe ? &settings : nullptr);
         const TrajectoryResult r = TraceFieldRecord(item, *it, env.ft, view.room, tol, poll, [&](Real t, const Vec3& p) {
             WorldPoint w;
             const bool shown = view.place(p, w);
-            if (!strobe) {
-                runs.Add(w, shown);
-                return;
-            }
-            if (sign * (t - nextStrobe) < 0) return;
-            while (sign * (t - nextStrobe) >= 0) nextStrobe += sign * interval;
-            if (shown) out.dots.push_back(env.map.ToPixel(w));
+            strokes.Add(t, w, shown);
         });
         if (r.end == TrajectoryEnd::StopKey) out.stoppedBy = r.key;
     }
@@ -165,53 +161,24 @@ CurveDrawing DrawFieldItem(const PlotItem& item, const ItemDrawEnv& env, const T
 }
 
 CurveDrawing DrawRecursionItem(const PlotItem& item, const ItemDrawEnv& env) {
-    CurveDrawing out;
-    out.pen = ItemPen(item, env.options);
-    const StopPoll none;
-    const StopPoll& poll = env.options.pollKeys ? env.poll : none;
-    int32_t radius = 1;
-    for (auto it = item.attachments.rbegin(); it != item.attachments.rend() && out.stoppedBy == 0; ++it) {
-        radius = std::max(radius, MarkerRadiusPx(it->penWidth, env.options.deviceWidthPx, env.options.resolutionFactor));
-        RunBuilder runs(env.map, out, TrajectoryPen(*it, env.options));
-        const SequenceOutcome r = RunSequence(item, *it, env.ft, env.map, poll, [&](int32_t, Real x, Real y, bool in) {
-            if (in) out.dots.push_back(env.map.ToPixel({x, y}));
-            if (!item.ConnectPoints()) return;
-            if (in) runs.Add(x, y);
-            else runs.Break();
-        });
-        out.stoppedBy = r.key;
-    }
-    out.dotRadius = radius;
-    return out;
+    return DrawRecursionItem(item, env, PlaneTrajectoryView(item, env.map));
 }
 
 CurveDrawing DrawRecursionItem(const PlotItem& item, const ItemDrawEnv& env, const TrajectoryView& view) {
     CurveDrawing out;
     out.pen = ItemPen(item, env.options);
-    if (!item.trees[kTreeX]) return out;
-    TraceSlots slots(env.ft);
     const StopPoll none;
     const StopPoll& poll = env.options.pollKeys ? env.poll : none;
     int32_t radius = 1;
     for (auto it = item.attachments.rbegin(); it != item.attachments.rend() && out.stoppedBy == 0; ++it) {
         radius = std::max(radius, MarkerRadiusPx(it->penWidth, env.options.deviceWidthPx, env.options.resolutionFactor));
         RunBuilder runs(env.map, out, TrajectoryPen(*it, env.options));
-        Vec3 p = it->start;
-        if (!IsSpaceOdeKind(item.kind)) p.z = 0;
-        const int32_t terms = SequenceTerms(*it);
-        for (int32_t n = 0; n <= terms; ++n) {
-            if (OutsideLimit(view.room, p)) break;
-            WorldPoint w;
-            const bool shown = view.place(p, w);
-            if (shown) out.dots.push_back(env.map.ToPixel(w));
-            if (item.ConnectPoints()) runs.Add(w, shown);
-            if (n == terms || !NextRecursionTerm(item, env.ft, p)) break;
-            if (poll)
-                if (const int16_t key = poll()) {
-                    out.stoppedBy = key;
-                    break;
-                }
-        }
+        out.stoppedBy = RunSequence(item, *it, env.ft, view.room, poll, [&](int32_t, const Vec3& p) {
+                            WorldPoint w;
+                            const bool shown = view.place(p, w);
+                            if (shown) out.dots.push_back(env.map.ToPixel(w));
+                            if (item.ConnectPoints()) runs.Add(w, shown);
+                        }).key;
     }
     out.dotRadius = radius;
     return out;

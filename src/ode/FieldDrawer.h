@@ -36,6 +36,8 @@ public:
     RecordStrokes(const WorldMap& map, CurveDrawing& out, const CurvePen& pen, const ItemAttachment& record,
                   const TrajectorySettings* strobe);
     void Add(Real t, Real x, Real y);
+    // A point placed by the caller: shown ones are drawn, the others break the line.
+    void Add(Real t, const WorldPoint& w, bool shown);
     // A point that is not drawn: the line breaks.
     void Gap() { runs_.Break(); }
     // Ends the line here so that the drawing holds every point so far; the
@@ -50,7 +52,8 @@ private:
     Real sign_;
     Real nextStrobe_;
     bool hasLast_ = false;
-    Real lastX_ = 0, lastY_ = 0;
+    WorldPoint last_;
+    bool lastShown_ = false;
 };
 
 // The field and every trajectory record, oldest first, in its record's pen;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <deque>
 
-#include "formula/OpCodes.h"
 #include "ode/ItemFields.h"
 #include "ode/TrajectoryRecords.h"
 #include "plot/CompileItem.h"
@@ -11,19 +10,18 @@
 namespace zv {
 namespace {
 
-constexpr int Slot(op::Code letter) { return static_cast<int>(letter) - op::kAt; }
-
 // A repetition is looked for among this many terms before the newest: long
 // enough for any period one could see, short enough to stay cheap.
 constexpr std::size_t kPeriodWindow = 1000;
 
 struct Term {
     int32_t n;
-    Real x, y;
+    Vec3 p;
 };
 
-bool SameTerm(const Term& a, Real x, Real y) {
-    return std::fabs(a.x - x) <= kCoordEps && std::fabs(a.y - y) <= kCoordEps;
+bool SameTerm(const Term& a, const Vec3& p) {
+    return std::fabs(a.p.x - p.x) <= kCoordEps && std::fabs(a.p.y - p.y) <= kCoordEps &&
+           std::fabs(a.p.z - p.z) <= kCoordEps;
 }
 
 }  // namespace
@@ -35,56 +33,33 @@ int32_t SequenceTerms(const ItemAttachment& record) {
 }
 
 SequenceOutcome RunSequence(const PlotItem& item, const ItemAttachment& stored, FormulaTranslator& ft,
-                            const WorldMap& map, const StopPoll& poll, const SequenceSink& sink) {
+                            const TrajectoryRoom& room, const StopPoll& poll, const SequenceSink& sink) {
     SequenceOutcome out;
+    if (!item.trees[kTreeX]) return out;
     const ItemAttachment record = CurrentStart(stored, ft);
     TraceSlots slots(ft);
-    const int x = Slot(op::kLetterX), y = Slot(op::kLetterY), z = Slot(op::kLetterZ);
-    ExprNode* fx = item.trees[kTreeX].get();
-    ExprNode* fy = item.trees[kTreeY].get();
-    const bool complexForm = item.ComplexForm() != 0;
-    if (!fx || (!complexForm && !fy)) return out;
     std::deque<Term> earlier;
-    Real px = record.start.x, py = record.start.y;
+    Vec3 p = record.start;
+    if (!IsSpaceOdeKind(item.kind)) p.z = 0;
     const int32_t terms = SequenceTerms(stored);
     for (int32_t n = 0;; ++n) {
         out.terms = n;
         if (out.period == 0) {
             for (const Term& t : earlier)
-                if (SameTerm(t, px, py)) {
+                if (SameTerm(t, p)) {
                     out.period = n - t.n;
                     break;
                 }
-            earlier.push_back({n, px, py});
+            earlier.push_back({n, p});
             if (earlier.size() > kPeriodWindow) earlier.pop_front();
         }
-        const bool in = map.Contains({px, py});
-        if (!in && item.windowLimit) break;
-        if (sink) sink(n, px, py, in);
+        if (OutsideLimit(room, p)) break;
+        if (sink) sink(n, p);
         if (n >= terms) break;
-        Real nx = 0, ny = 0;
-        bool defined = false;
-        if (complexForm) {
-            ft.Store().slots[z] = Complex(px, py);
-            ft.SetVariable(x, px);
-            ft.SetVariable(y, py);
-            defined = ft.EvaluateTree(fx);
-            nx = fx->value.re;
-            ny = fx->value.im;
-        } else {
-            ft.SetVariable(x, px);
-            ft.SetVariable(y, py);
-            defined = ft.EvaluateTree(fx);
-            nx = fx->value.re;
-            defined = defined && ft.EvaluateTree(fy);
-            ny = fy->value.re;
-        }
-        if (!defined || !std::isfinite(nx) || !std::isfinite(ny)) {
+        if (!NextRecursionTerm(item, ft, p)) {
             out.stoppedAt = n + 1;
             break;
         }
-        px = nx;
-        py = ny;
         if (poll)
             if (const int16_t key = poll()) {
                 out.key = key;

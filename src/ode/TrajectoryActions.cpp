@@ -1,7 +1,6 @@
 #include "ode/TrajectoryActions.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "ode/TrajectoryRecords.h"
 #include "plot/ItemKind.h"
@@ -9,8 +8,8 @@
 namespace zv {
 namespace {
 
-int16_t AddOneField(PlotItem& item, const FieldStart& s, int direction, FormulaTranslator& ft, const WorldMap& map,
-                    const TrajectoryTolerances& tol, const StopPoll& poll, RecordWatcher* watcher) {
+int16_t AddOneField(PlotItem& item, const FieldStart& s, int direction, FormulaTranslator& ft,
+                    const TrajectoryRoom& room, const TrajectoryTolerances& tol, const StopPoll& poll, RecordWatcher* watcher) {
     ItemAttachment a = MakeFieldRecord(item, s.start, s.t0, s.duration, direction);
     a.colour = s.colour;
     a.penWidth = s.width;
@@ -20,16 +19,10 @@ int16_t AddOneField(PlotItem& item, const FieldStart& s, int direction, FormulaT
         watcher->Begin(a);
         sink = [watcher](Real t, const Vec3& p) { watcher->Point(t, p); };
     }
-    const TrajectoryResult r = TraceFieldRecord(item, a, ft, map, tol, poll, sink);
+    const TrajectoryResult r = TraceFieldRecord(item, a, ft, room, tol, poll, sink);
     if (r.end == TrajectoryEnd::StopKey) a.tEnd = r.t;
     item.attachments.insert(item.attachments.begin(), a);
     return r.end == TrajectoryEnd::StopKey ? r.key : 0;
-}
-
-std::string Line(const char* format, Real a, Real b, Real c = 0) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, a, b, c);
-    return text;
 }
 
 }  // namespace
@@ -39,11 +32,11 @@ int16_t TrajectoryPenWidth(Real typed) {
     return n.ok && n.n >= 1 && n.n <= 25 ? static_cast<int16_t>(n.n) : 1;
 }
 
-int16_t AddFieldTrajectory(PlotItem& item, const FieldStart& s, FormulaTranslator& ft, const WorldMap& map,
+int16_t AddFieldTrajectory(PlotItem& item, const FieldStart& s, FormulaTranslator& ft, const TrajectoryRoom& room,
                            const TrajectoryTolerances& tol, const StopPoll& poll, RecordWatcher* watcher) {
     if (s.direction != FieldDirection::Forward)
-        if (const int16_t key = AddOneField(item, s, -1, ft, map, tol, poll, watcher)) return key;
-    if (s.direction != FieldDirection::Backward) return AddOneField(item, s, +1, ft, map, tol, poll, watcher);
+        if (const int16_t key = AddOneField(item, s, -1, ft, room, tol, poll, watcher)) return key;
+    if (s.direction != FieldDirection::Backward) return AddOneField(item, s, +1, ft, room, tol, poll, watcher);
     return 0;
 }
 
@@ -68,17 +61,15 @@ int16_t AddSlopeSolution(PlotItem& item, Real x, Real y, Real h, int32_t steps, 
     return r.end == TrajectoryEnd::StopKey ? r.key : 0;
 }
 
-SequenceOutcome AddSequence(PlotItem& item, const SequenceStart& s, FormulaTranslator& ft, const WorldMap& map,
+SequenceOutcome AddSequence(PlotItem& item, const SequenceStart& s, FormulaTranslator& ft, const TrajectoryRoom& room,
                             const StopPoll& poll, RecordWatcher* watcher) {
     ItemAttachment a = MakeSequenceRecord(item, s.start, s.terms);
     a.colour = s.colour;
     a.penWidth = s.pointSize;
     if (s.keepTexts) KeepStartTexts(a, s.texts);
     if (watcher) watcher->Begin(a);
-    const SequenceOutcome r = RunSequence(item, a, ft, map, poll, [watcher](int32_t n, Real x, Real y, bool in) {
-        if (!watcher) return;
-        if (in) watcher->Point(n, {x, y, 0});
-        else watcher->Gap();
+    const SequenceOutcome r = RunSequence(item, a, ft, room, poll, [watcher](int32_t n, const Vec3& p) {
+        if (watcher) watcher->Point(n, p);
     });
     // Repaints stop where this computation stopped.
     if (r.key != 0) a.tEnd = r.terms;
@@ -87,35 +78,18 @@ SequenceOutcome AddSequence(PlotItem& item, const SequenceStart& s, FormulaTrans
 }
 
 bool TrajectoryEndPoint(const PlotItem& item, const ItemAttachment& record, FormulaTranslator& ft,
-                        const WorldMap& map, const TrajectoryTolerances& tol, Vec3& point, Real& t) {
+                        const WorldMap& map, const TrajectoryRoom& room, const TrajectoryTolerances& tol, Vec3& point,
+                        Real& t) {
     if (item.kind == KindCode(ItemKind::SlopeField)) {
         const SlopeResult r = SolveSlopeRecord(item, record, ft, map, tol, {}, {});
         point = {r.x, r.y, 0};
         t = r.x;
         return r.end != TrajectoryEnd::StepLimit;
     }
-    const TrajectoryResult r = TraceFieldRecord(item, record, ft, map, tol, {}, {});
+    const TrajectoryResult r = TraceFieldRecord(item, record, ft, room, tol, {}, {});
     point = r.point;
     t = r.t;
     return r.end != TrajectoryEnd::StepLimit;
-}
-
-std::string TrajectoryTable(const PlotItem& item, const ItemAttachment& record, FormulaTranslator& ft,
-                            const WorldMap& map, const TrajectoryTolerances& tol, int32_t maxLines) {
-    std::string text;
-    int32_t lines = 0;
-    // A table that is full stops the computation.
-    const StopPoll full = [&] { return static_cast<int16_t>(lines >= maxLines ? kStopKey : 0); };
-    if (item.kind == KindCode(ItemKind::SlopeField)) {
-        SolveSlopeRecord(item, record, ft, map, tol, full, [&](Real x, Real y, bool) {
-            if (lines++ < maxLines) text += Line("%.10Lg %.10Lg\r\n", x, y);
-        });
-    } else {
-        TraceFieldRecord(item, record, ft, map, tol, full, [&](Real t, const Vec3& p) {
-            if (lines++ < maxLines) text += Line("%.10Lg %.10Lg %.10Lg\r\n", t, p.x, p.y);
-        });
-    }
-    return text;
 }
 
 }  // namespace zv

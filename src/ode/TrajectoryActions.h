@@ -1,8 +1,9 @@
 #pragma once
 // What the initial-value dialogs do to an item, without the dialog: a new
 // trajectory computed once and kept as a record, the end point of a record
-// ("pto final") and its table of values ("tabla"), and the sequences of a
-// recursion.
+// ("pto final"), and the sequences of a recursion. Trajectories and
+// sequences run in the room the window gives the item (the plane's view, or
+// a box in space); dy/dx solutions cross the plane's view.
 #include <array>
 #include <string>
 
@@ -59,8 +60,8 @@ int16_t TrajectoryPenWidth(Real typed);
 // Adds the records of a dx/dt trajectory (for "ambos" the backward record,
 // then the forward one) and computes each once. A record the stop key ended
 // keeps the time it reached as its end. Returns 0 or the stop key.
-int16_t AddFieldTrajectory(PlotItem& item, const FieldStart& start, FormulaTranslator& ft, const WorldMap& map,
-                           const TrajectoryTolerances& tol, const StopPoll& poll, RecordWatcher* watcher = nullptr);
+int16_t AddFieldTrajectory(PlotItem& item, const FieldStart& start, FormulaTranslator& ft,
+                           const TrajectoryRoom& room, const TrajectoryTolerances& tol, const StopPoll& poll, RecordWatcher* watcher = nullptr);
 
 // Adds a dy/dx solution and computes it once; the record keeps the number of
 // steps done. Returns 0 or the stop key.
@@ -70,16 +71,13 @@ int16_t AddSlopeSolution(PlotItem& item, Real x, Real y, Real h, int32_t steps, 
 
 // Adds a sequence of a recursion from the start and computes its terms
 // once. A sequence the stop key ended keeps the terms it reached.
-SequenceOutcome AddSequence(PlotItem& item, const SequenceStart& start, FormulaTranslator& ft, const WorldMap& map,
-                            const StopPoll& poll, RecordWatcher* watcher = nullptr);
+SequenceOutcome AddSequence(PlotItem& item, const SequenceStart& start, FormulaTranslator& ft,
+                            const TrajectoryRoom& room, const StopPoll& poll, RecordWatcher* watcher = nullptr);
 
-// Where a record's computation ends: its last point and time (dy/dx: x as t).
+// Where a record's computation ends: its last point and time (dy/dx: x as
+// t, across the map's view; dx/dt in the room).
 bool TrajectoryEndPoint(const PlotItem& item, const ItemAttachment& record, FormulaTranslator& ft,
-                        const WorldMap& map, const TrajectoryTolerances& tol, Vec3& point, Real& t);
-
-// The record's values, one line per point: "t x y" for dx/dt trajectories,
-// "x y" for dy/dx solutions, CR LF after each, at most `maxLines` lines.
-std::string TrajectoryTable(const PlotItem& item, const ItemAttachment& record, FormulaTranslator& ft,
-                            const WorldMap& map, const TrajectoryTolerances& tol, int32_t maxLines = 1000);
+                        const WorldMap& map, const TrajectoryRoom& room, const TrajectoryTolerances& tol, Vec3& point,
+                        Real& t);
 
 }  // namespace zv

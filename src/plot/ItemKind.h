@@ -33,6 +33,8 @@ enum class ItemKind : int16_t {
     First3D = 301,
     Last3D = 317,
     Point3D = 309,
+    SpaceField = 310,
+    SpaceRecursion = 312,
     Implicit3D = 305,
     FirstMapping = 401,
     LastMapping = 403,

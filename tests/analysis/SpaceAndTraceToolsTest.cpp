@@ -252,7 +252,7 @@ TEST(Flux, RefusesWhatItCannotIntegrate) {
 struct TraceFixture : ::testing::Test {
     FormulaTranslator ft;
     WorldMap map = Map();
-    TrajectoryView view{ft, map, TolerancesFor({}, map.PixelSizeX())};
+    TraceContext view{ft, map, TolerancesFor({}, map.PixelSizeX())};
     PlotItem rotation = Compiled(ft, 210, {"-y", "x"});
 };
 

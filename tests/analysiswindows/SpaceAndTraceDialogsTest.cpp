@@ -159,7 +159,7 @@ TEST_F(SpaceAndTrace, TraceOfTheRotationFieldsTrajectory) {
     const int field = Add(210, {"-y", "x"});
     FieldStart start;
     start.start = {2, 0, 0};
-    ASSERT_EQ(AddFieldTrajectory(w.Items().Item(field), start, w.Translator(), w.Map(),
+    ASSERT_EQ(AddFieldTrajectory(w.Items().Item(field), start, w.Translator(), w.TrajectoryRoomOf(w.Items().Item(field)),
                                  TolerancesFor({}, w.Map().PixelSizeX()), {}),
               0);
     w.ItemListChanged();

@@ -177,7 +177,7 @@ TEST(IvpForms, SequencesTellTheirPeriodOrWhereTheyStopped) {
         SequenceStart s;
         s.start = c.start;
         s.terms = c.terms;
-        const SequenceOutcome r = AddSequence(p, s, ft, map, {});
+        const SequenceOutcome r = AddSequence(p, s, ft, PlaneRoom(p, map), {});
         EXPECT_EQ(r.terms, c.expected.terms);
         EXPECT_EQ(r.period, c.expected.period);
         EXPECT_EQ(r.stoppedAt, c.expected.stoppedAt);
@@ -202,13 +202,13 @@ TEST(IvpForms, AKeptStartFollowsItsTexts) {
     s.keepTexts = true;
     s.texts = {"A", "0", "", ""};
     ft.SetVariable(1, 1);
-    AddSequence(p, s, ft, map, {});
+    AddSequence(p, s, ft, PlaneRoom(p, map), {});
     ASSERT_EQ(p.attachments.front().type, 1212);
     EXPECT_EQ(p.attachments.front().formulas[0], "A");
     // With A = 3 the sequence starts at 3.
     ft.SetVariable(1, 3);
     Real last = 0;
-    RunSequence(p, p.attachments.front(), ft, map, {}, [&](int32_t, Real x, Real, bool) { last = x; });
+    RunSequence(p, p.attachments.front(), ft, PlaneRoom(p, map), {}, [&](int32_t, const Vec3& q) { last = q.x; });
     EXPECT_EQ(last, 4);
 }
 

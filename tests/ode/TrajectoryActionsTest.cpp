@@ -1,5 +1,5 @@
 // The initial-value actions on an item: records added and computed once,
-// "ambos" as two records, the stop key's end kept, the end point and table.
+// "ambos" as two records, the stop key's end kept, the end point.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,7 +46,7 @@ TEST_F(Fixture, BothWaysAddsTheBackwardThenTheForwardRecord) {
     s.direction = FieldDirection::Both;
     s.colour = 9;
     s.width = 2;
-    EXPECT_EQ(AddFieldTrajectory(p, s, ft, map, tol, {}), 0);
+    EXPECT_EQ(AddFieldTrajectory(p, s, ft, PlaneRoom(p, map), tol, {}), 0);
     ASSERT_EQ(p.attachments.size(), 2u);
     // Newest first: the forward record, numbered after the backward one.
     EXPECT_EQ(p.attachments[0].tEnd, 3);
@@ -56,7 +56,7 @@ TEST_F(Fixture, BothWaysAddsTheBackwardThenTheForwardRecord) {
     EXPECT_EQ(p.attachments[0].colour, 9);
     Vec3 end;
     Real t = 0;
-    ASSERT_TRUE(TrajectoryEndPoint(p, p.attachments[0], ft, map, tol, end, t));
+    ASSERT_TRUE(TrajectoryEndPoint(p, p.attachments[0], ft, map, PlaneRoom(p, map), tol, end, t));
     EXPECT_EQ(t, 3);
     EXPECT_TRUE(NearReal(end.x, 1, 1e-12L));
 }
@@ -67,7 +67,7 @@ TEST_F(Fixture, StopKeyEndIsKeptAsTheRecordsEnd) {
     FieldStart s;
     s.start = {1, 0, 0};
     int calls = 0;
-    EXPECT_EQ(AddFieldTrajectory(p, s, ft, map, tol, [&] { return static_cast<int16_t>(++calls == 300 ? kStopKey : 0); }),
+    EXPECT_EQ(AddFieldTrajectory(p, s, ft, PlaneRoom(p, map), tol, [&] { return static_cast<int16_t>(++calls == 300 ? kStopKey : 0); }),
               kStopKey);
     ASSERT_EQ(p.attachments.size(), 1u);
     const Real reached = p.attachments[0].tEnd;
@@ -76,21 +76,21 @@ TEST_F(Fixture, StopKeyEndIsKeptAsTheRecordsEnd) {
     // Drawn again, it stops at the same time without any key.
     Vec3 end;
     Real t = 0;
-    ASSERT_TRUE(TrajectoryEndPoint(p, p.attachments[0], ft, map, tol, end, t));
+    ASSERT_TRUE(TrajectoryEndPoint(p, p.attachments[0], ft, map, PlaneRoom(p, map), tol, end, t));
     EXPECT_EQ(t, reached);
 }
 
-TEST_F(Fixture, SlopeSolutionKeepsItsStepsAndTabulates) {
+TEST_F(Fixture, SlopeSolutionKeepsItsStepsAndEndsAtTheLast) {
     PlotItem p = Item(211, {"", "", "y"});
     EXPECT_EQ(AddSlopeSolution(p, 0, 1, 0.1L, 3, SlopeMethod::RungeKutta, 4, 1, ft, map, tol, {}), 0);
     ASSERT_EQ(p.attachments.size(), 1u);
     EXPECT_EQ(p.attachments[0].tEnd, 3);
     EXPECT_EQ(p.attachments[0].engine1, 2);
     EXPECT_EQ(p.attachments[0].engineValue, 0.1L);
-    const std::string table = TrajectoryTable(p, p.attachments[0], ft, map, tol);
-    EXPECT_EQ(table.substr(0, 10), "0 1\r\n0.1 1");
-    EXPECT_NE(table.find("1.105170833"), std::string::npos);
-    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 4);
+    Vec3 end;
+    Real x = 0;
+    ASSERT_TRUE(TrajectoryEndPoint(p, p.attachments[0], ft, map, PlaneRoom(p, map), tol, end, x));
+    EXPECT_TRUE(NearReal(x, 0.3L, 1e-15L));
 }
 
 TEST(TrajectoryPenWidth, TakesOneToTwentyFiveElseOne) {
@@ -117,11 +117,11 @@ TEST_F(Fixture, RecordKeptAsTextFollowsItsParameters) {
     ft.SetVariable(1, 1);
     Vec3 end;
     Real t = 0;
-    ASSERT_TRUE(TrajectoryEndPoint(p, a, ft, map, tol, end, t));
+    ASSERT_TRUE(TrajectoryEndPoint(p, a, ft, map, PlaneRoom(p, map), tol, end, t));
     EXPECT_TRUE(NearReal(end.x, 3, 1e-12L));
     EXPECT_TRUE(NearReal(t, 2.5L, 1e-15L));
     ft.SetVariable(1, -2);
-    ASSERT_TRUE(TrajectoryEndPoint(p, a, ft, map, tol, end, t));
+    ASSERT_TRUE(TrajectoryEndPoint(p, a, ft, map, PlaneRoom(p, map), tol, end, t));
     EXPECT_TRUE(NearReal(end.x, 0, 1e-12L));
     EXPECT_EQ(end.y, 2);
     EXPECT_TRUE(NearReal(t, 1, 1e-15L));

@@ -139,6 +139,41 @@ TEST_F(Tables, RecursionRowsNumberTheTerms) {
     EXPECT_EQ(Cells(lines[4]), (std::vector<std::string>{"3", "0.50000", "3.00000"}));
 }
 
+TEST_F(Tables, SlopeSolutionRowsAreTheWrittenSteps) {
+    PlotItem p = Item(211, {"", "", "y"});
+    p.attachments.push_back(MakeSlopeRecord(p, 0, 1, 0.1L, 3, SlopeMethod::RungeKutta));
+    const std::vector<std::string> lines = Lines(Build(p).text);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(Cells(lines[0]), (std::vector<std::string>{"x", "y"}));
+    // One Runge-Kutta step of y' = y from (0, 1): 1.1051708333...
+    EXPECT_EQ(Cells(lines[2]), (std::vector<std::string>{"0.10000", "1.10517"}));
+}
+
+// In space the rows carry z, and a sequence stops at its item's box when it clips.
+TEST_F(Tables, SpaceRowsCarryZAndStopAtTheClippingBox) {
+    PlotItem p = MakeDefaultItem(312);
+    p.texts[0] = "x+1", p.texts[1] = "y", p.texts[2] = "2*z";
+    ASSERT_EQ(CompileItem(p, ft), err::kOk);
+    p.boxLo = {-10, -10, -10}, p.boxHi = {10, 10, 4};
+    ItemAttachment record;
+    record.start = {0, 0, 1};
+    record.tEnd = 5;
+    p.attachments.push_back(record);
+    const auto space = [](const PlotItem& item) { return SpaceRoom(item, {-1, -1, -1}, {1, 1, 1}); };
+    const auto rows = [&](bool clip) {
+        p.windowLimit = clip;
+        return Lines(BuildItemTable(p, 0, true, ft, WindowTrajectoryDriver(ft, map, space, tol), format).text);
+    };
+    const std::vector<std::string> all = rows(false);
+    ASSERT_EQ(all.size(), 7u);
+    EXPECT_EQ(Cells(all[0]), (std::vector<std::string>{"n", "x", "y", "z"}));
+    EXPECT_EQ(Cells(all[6]), (std::vector<std::string>{"5", "5.00000", "0.00000", "32.00000"}));
+    // z = 4 lies on the box's top face and is kept; z = 8 is outside.
+    const std::vector<std::string> clipped = rows(true);
+    ASSERT_EQ(clipped.size(), 4u);
+    EXPECT_EQ(Cells(clipped[3]), (std::vector<std::string>{"2", "2.00000", "0.00000", "4.00000"}));
+}
+
 TEST_F(Tables, SurfaceTableShowsTheSampledHeights) {
     PlotItem p = MakeDefaultItem(301);
     p.GridCount1() = 1, p.GridCount2() = 2;

@@ -207,7 +207,8 @@ TEST_F(TimeWindow, AWatchedStepIsDrawnInEachDisplayMode) {
     Painted(*x);
     Painted(*y);
     y->Command(TTimeWin::kCmdClose);
-    owner.DrawTimeSegment(-8, {1.5L, -1.5L, 0}, -6, {1.5L, -1.5L, 0}, CurvePen{kCurveColour, 1, 0});
+    const TimedPoint path[] = {{-8, {1.5L, -1.5L, 0}}, {-6, {1.5L, -1.5L, 0}}};
+    owner.DrawTimeSteps(path, CurvePen{kCurveColour, 1, 0});
     EXPECT_TRUE(ColourNear(*x, -7, 1.5L, kCurveColour));
     EXPECT_FALSE(ColourNear(*x, -7, -1.5L, kCurveColour));
     EXPECT_FALSE(ColourAnywhere(*y, kCurveColour));

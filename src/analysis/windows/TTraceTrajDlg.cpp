@@ -71,7 +71,7 @@ const ItemAttachment* TTraceTrajDlg::ChosenRecord() const {
     return k < p.attachments.size() && IsFieldRecord(p, p.attachments[k]) ? &p.attachments[k] : nullptr;
 }
 
-TrajectoryView TTraceTrajDlg::View() {
+TraceContext TTraceTrajDlg::View() {
     TPlot11Win& w = Window();
     const TrajectorySettings* s = w.Trajectories();
     return {w.Translator(), w.Map(), TolerancesFor(s ? *s : TrajectorySettings{}, w.Map().PixelSizeX())};
@@ -82,7 +82,7 @@ void TTraceTrajDlg::ChoiceChangedRecord() {
     first_ = last_ = 0;
     const ItemAttachment* record = ChosenRecord();
     if (record) {
-        TrajectoryView view = View();
+        TraceContext view = View();
         if (!ReachedTimes(Window().Items().Item(Chosen(kFirstList)), *record, view, first_, last_, poll_))
             first_ = last_ = record->tStart;
     }
@@ -115,7 +115,7 @@ ErrorCode TTraceTrajDlg::Locate() {
     Real t = 0;
     if (ErrorCode e = Window().Translator().EvaluateConstantText(Text(kTime), t)) return e;
     const PlotItem& field = Window().Items().Item(Chosen(kFirstList));
-    TrajectoryView view = View();
+    TraceContext view = View();
     Vec3 p;
     if (ErrorCode e = TrajectoryPointAt(field, *record, view, t, p)) return e;
     point_ = p;

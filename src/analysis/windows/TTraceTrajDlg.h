@@ -40,7 +40,7 @@ private:
     // Another trajectory chosen: its times found, the time set to its start.
     void ChoiceChangedRecord();
     const ItemAttachment* ChosenRecord() const;
-    TrajectoryView View();
+    TraceContext View();
     // Reads the time and finds the point and the vector; the error that
     // stopped it (17 outside the record's times, 6 no point then).
     ErrorCode Locate();

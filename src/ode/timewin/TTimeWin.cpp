@@ -133,19 +133,21 @@ void TTimeWin::ShowTrajectory(int item, int record) {
     UpdateWindow();
 }
 
-void TTimeWin::DrawStep(Real t0, const Vec3& p0, Real t1, const Vec3& p1, const CurvePen& pen) {
+void TTimeWin::DrawSteps(std::span<const TimedPoint> path, const CurvePen& pen) {
     CurveDrawing step;
     Real Vec3::*const axes[3] = {&Vec3::x, &Vec3::y, &Vec3::z};
     for (std::size_t a = 0; a < 3; ++a) {
         if (!components_[a]) continue;
-        WorldPoint from{t0, p0.*axes[a]}, to{t1, p1.*axes[a]};
-        if (!Map().ClipForDrawing(from, to)) continue;
-        CurveRun run;
-        run.ownPen = true;
-        run.pen = pen;
-        run.world = {from, to};
-        run.pixels = {Map().ToPixel(from), Map().ToPixel(to)};
-        step.runs.push_back(std::move(run));
+        for (std::size_t k = 1; k < path.size(); ++k) {
+            WorldPoint from{path[k - 1].t, path[k - 1].p.*axes[a]}, to{path[k].t, path[k].p.*axes[a]};
+            if (!Map().ClipForDrawing(from, to)) continue;
+            CurveRun run;
+            run.ownPen = true;
+            run.pen = pen;
+            run.world = {from, to};
+            run.pixels = {Map().ToPixel(from), Map().ToPixel(to)};
+            step.runs.push_back(std::move(run));
+        }
     }
     if (step.runs.empty()) return;
     if (DrawIntoBase([&](platform::DC& dc) { PaintCurveDrawing(dc, step, PaintColours(), &Map()); })) {

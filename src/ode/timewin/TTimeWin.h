@@ -36,7 +36,7 @@ public:
     bool IsClosed() const override { return closed_; }
     void RedrawFull() override;
     void ShowTrajectory(int item, int record) override;
-    void DrawStep(Real t0, const Vec3& p0, Real t1, const Vec3& p1, const CurvePen& pen) override;
+    void DrawSteps(std::span<const TimedPoint> path, const CurvePen& pen) override;
 
     // The caption: "x-ventana para " and the owner's document, or "ventana tiempo para ...".
     void SetTitle(bool saving = false) override;

@@ -1,6 +1,7 @@
 #include "ode/windows/IvpDialogs.h"
 
 #include "ode/IvpForms.h"
+#include "ode/ItemFields.h"
 #include "ode/windows/IvpTools.h"
 #include "plot/windows/TPlot11Win.h"
 #include "resources/Resources.h"
@@ -50,7 +51,7 @@ bool TIvpFieldDlg::Compute(int item, const ControlValues& fields, bool watch) {
     if (watch) TypedDelay();
     const TrajectoryTolerances tol = WindowTolerances(w);
     return Tools().Run(item, watch, [&](PlotItem& work, const StopPoll& poll, RecordWatcher& watcher) {
-        AddFieldTrajectory(work, start, w.Translator(), w.Map(), tol, poll, &watcher);
+        AddFieldTrajectory(work, start, w.Translator(), w.TrajectoryRoomOf(work), tol, poll, &watcher);
     });
 }
 
@@ -68,7 +69,7 @@ void TIvpFieldDlg::EndPoint() {
     Vec3 end;
     Real t = 0;
     if (!TrajectoryEndPoint(p, p.attachments[static_cast<std::size_t>(record)], w.Translator(), w.Map(),
-                            WindowTolerances(w), end, t))
+                            w.TrajectoryRoomOf(p), WindowTolerances(w), end, t))
         return;
     SetText(kX, ExactText(end.x));
     SetText(kY, ExactText(end.y));
@@ -137,7 +138,7 @@ bool TIvpSequenceDlg::Compute(int item, const ControlValues& fields, bool watch)
     }
     SequenceOutcome outcome;
     const bool ran = Tools().Run(item, watch, [&](PlotItem& work, const StopPoll& poll, RecordWatcher& watcher) {
-        outcome = AddSequence(work, s, w.Translator(), w.Map(), poll, &watcher);
+        outcome = AddSequence(work, s, w.Translator(), w.TrajectoryRoomOf(work), poll, &watcher);
     });
     if (!ran) return false;
     if (outcome.period > 0) SetText(kResult, res::String(kPeriodString) + std::to_string(outcome.period));

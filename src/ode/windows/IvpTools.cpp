@@ -7,7 +7,7 @@
 #include "ode/windows/TrajectoryRun.h"
 #include "plot/DrawerRegistry.h"
 #include "plot/MouseGeometry.h"
-#include "plot/windows/TPlot11Win.h"
+#include "plot/windows/TPlot111Win.h"
 
 namespace zv {
 namespace {
@@ -41,7 +41,7 @@ private:
 
 }  // namespace
 
-IvpTools::IvpTools(TPlot11Win& window) : window_(window) {}
+IvpTools::IvpTools(TPlot111Win& window) : window_(window) {}
 
 IvpTools::~IvpTools() { Close(); }
 
@@ -103,7 +103,7 @@ TIvpDlg* IvpTools::ClickTarget() const {
     return nullptr;
 }
 
-void IvpTools::Click(const WorldPoint& at, bool watch) {
+void IvpTools::Click(const Vec3& at, bool watch) {
     if (TIvpDlg* d = ClickTarget()) d->Start(at, watch);
 }
 

@@ -16,7 +16,7 @@
 
 namespace zv {
 
-class TPlot11Win;
+class TPlot111Win;
 class TIvpDlg;
 
 class IvpTools {
@@ -25,7 +25,7 @@ public:
     static constexpr int kCmdSlopeSolution = 781;    // "dy/dx trayectoria ..."
     static constexpr int kCmdSequence = 782;         // "Sucesion ..."
 
-    explicit IvpTools(TPlot11Win& window);
+    explicit IvpTools(TPlot111Win& window);
     ~IvpTools();
     IvpTools(const IvpTools&) = delete;
     IvpTools& operator=(const IvpTools&) = delete;
@@ -41,8 +41,9 @@ public:
     // The shown dialog a trajectory click goes to (dx/dt, then dy/dx, then
     // sequences); null when none is shown.
     TIvpDlg* ClickTarget() const;
-    // A trajectory click at the world point: watched (left) or drawn (right).
-    void Click(const WorldPoint& at, bool watch);
+    // A trajectory click at the point (z: in space only): watched (left)
+    // or drawn (right).
+    void Click(const Vec3& at, bool watch);
     TIvpDlg* Dialog(int id) const;
 
     // While a computation runs, the dialogs start nothing else and change no record.
@@ -58,7 +59,7 @@ public:
 private:
     static int Slot(int id);
 
-    TPlot11Win& window_;
+    TPlot111Win& window_;
     std::array<std::unique_ptr<TIvpDlg>, 3> dialogs_;
     bool busy_ = false;
 };

@@ -133,7 +133,7 @@ int32_t TIvpDlg::TypedDelay() {
     return delay;
 }
 
-void TIvpDlg::Start(std::optional<WorldPoint> at, bool watch) {
+void TIvpDlg::Start(std::optional<Vec3> at, bool watch) {
     if (tools_.Busy()) return;
     int item = -1;
     if (!ChosenOne(item)) return;
@@ -147,6 +147,7 @@ void TIvpDlg::Start(std::optional<WorldPoint> at, bool watch) {
     if (at) {
         fields.fields[kX] = ExactText(at->x);
         fields.fields[kY] = ExactText(at->y);
+        if (space_ && HasZField()) fields.fields[kZ] = ExactText(at->z);
     }
     if (!Compute(item, fields, watch)) return;
     FillRecords(0);

@@ -27,8 +27,9 @@ public:
 
     void ItemsChanged() override;
     // Starts a record from the fields ("dibujar", "mirar"), or from a
-    // clicked world point that takes the place of "x =" and "y =".
-    void Start(std::optional<WorldPoint> at, bool watch);
+    // clicked point that takes the place of "x =" and "y =" (and in space
+    // of "z =").
+    void Start(std::optional<Vec3> at, bool watch);
     // The record chosen in the list (its place in the item's list), -1 none.
     int ChosenRecord() const;
     void ChooseRecord(int record);

@@ -6,7 +6,7 @@
 
 #include "platform/DC.h"
 #include "plot/ItemKind.h"
-#include "plot/windows/TPlot11Win.h"
+#include "plot/windows/TPlot111Win.h"
 
 namespace zv {
 namespace {
@@ -22,13 +22,15 @@ constexpr uint32_t kPollEvery = 64;
 
 }  // namespace
 
-TrajectoryRun::TrajectoryRun(TPlot11Win& window, const PlotItem& item, bool watch, int32_t delay)
+TrajectoryRun::TrajectoryRun(TPlot111Win& window, const PlotItem& item, bool watch, int32_t delay)
     : window_(window),
       item_(item),
       watch_(watch),
+      view_(window.TrajectoryViewOf(item)),
       pausePerStep_(std::max<int32_t>(0, delay) * kDelayUnit),
       options_(window.DrawOptions()),
-      terms_(item.kind == KindCode(ItemKind::Recursion)) {
+      terms_(item.kind == KindCode(ItemKind::Recursion) || item.kind == KindCode(ItemKind::SpaceRecursion)),
+      timed_(item.kind == KindCode(ItemKind::VectorField) || item.kind == KindCode(ItemKind::SpaceField)) {
     drawing_.pen = ItemPen(item, options_);
     if (item.kind == KindCode(ItemKind::VectorField) && watch)
         field_.emplace(item, window.Translator(), window.Map());
@@ -45,26 +47,31 @@ TrajectoryRun::~TrajectoryRun() = default;
 void TrajectoryRun::Begin(const ItemAttachment& record) {
     strokes_.reset();
     const TrajectorySettings& settings = window_.TrajectoryOptions();
-    strobe_ = settings.stroboscope && item_.kind == KindCode(ItemKind::VectorField);
+    strobe_ = settings.stroboscope && timed_;
     if (strobe_) drawing_.dotRadius = MarkerRadiusPx(settings.strobeSize, options_.deviceWidthPx, options_.resolutionFactor);
     if (terms_)
         drawing_.dotRadius = std::max(drawing_.dotRadius, MarkerRadiusPx(record.penWidth, options_.deviceWidthPx,
                                                                           options_.resolutionFactor));
-    strokes_.emplace(window_.Map(), drawing_, TrajectoryPen(record, options_), record, strobe_ ? &settings : nullptr);
+    pen_ = TrajectoryPen(record, options_);
+    strokes_.emplace(window_.Map(), drawing_, pen_, record, strobe_ ? &settings : nullptr);
     hasPoint_ = false;
+    ShowTimeSteps();
+    timePath_.clear();
 }
 
 void TrajectoryRun::Point(Real t, const Vec3& p) {
     hasPoint_ = true;
     t_ = t;
     point_ = p;
+    if (watch_ && timed_) timePath_.push_back({t, p});
     if (!strokes_) return;
-    if (!terms_) {
-        strokes_->Add(t, p.x, p.y);
-        return;
+    WorldPoint w;
+    const bool shown = view_.place(p, w);
+    if (terms_) {
+        if (shown) drawing_.dots.push_back(window_.Map().ToPixel(w));
+        if (!item_.ConnectPoints()) return;
     }
-    if (window_.Map().Contains({p.x, p.y})) drawing_.dots.push_back(window_.Map().ToPixel({p.x, p.y}));
-    if (item_.ConnectPoints()) strokes_->Add(t, p.x, p.y);
+    strokes_->Add(t, w, shown);
 }
 
 void TrajectoryRun::Gap() {
@@ -98,11 +105,19 @@ void TrajectoryRun::Show() {
     drawing_.dots.clear();
     window_.UpdateWindow();
     DrawFieldVector();
+    ShowTimeSteps();
     shown_ = Clock::now();
 }
 
+void TrajectoryRun::ShowTimeSteps() {
+    if (timePath_.size() < 2) return;
+    window_.DrawTimeSteps(timePath_, pen_);
+    // The next steps join on from the last one shown.
+    timePath_.erase(timePath_.begin(), timePath_.end() - 1);
+}
+
 void TrajectoryRun::DrawFieldVector() {
-    if (!field_ || !hasPoint_) return;
+    if (!field_ || !hasPoint_ || window_.ShowsSpace()) return;
     const WorldMap& map = window_.Map();
     if (!map.Contains({point_.x, point_.y})) return;
     Vec3 v;
@@ -132,7 +147,11 @@ void TrajectoryRun::DrawFieldVector() {
 
 void TrajectoryRun::Finish() {
     strokes_.reset();
-    if (!drawing_.runs.empty() || !drawing_.dots.empty()) window_.DrawOverItems(drawing_);
+    ShowTimeSteps();
+    // In space the picture is drawn again, so that what passes behind a
+    // surface is hidden; in the plane what is left goes over the items.
+    if (window_.ShowsSpace()) window_.InvalidateBase();
+    else if (!drawing_.runs.empty() || !drawing_.dots.empty()) window_.DrawOverItems(drawing_);
     drawing_.runs.clear();
     drawing_.dots.clear();
     // The field vector goes with the next paint.

@@ -3,25 +3,30 @@
 // computed. Drawn ("dibujar"), it goes over the items when the computation
 // ends; watched ("mirar"), the screen follows it step by step, each step
 // followed by the window's delay, with the field vector at the current
-// point of a dx/dt trajectory. The window stays responsive meanwhile and
-// the stop key ends the computation.
+// point of a dx/dt trajectory in the plane, and the open time windows follow
+// it too. In space the steps are projected as the window shows them, over
+// the surfaces; the finished picture hides them again where they pass
+// behind. The window stays responsive meanwhile and the stop key ends the
+// computation.
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "ode/FieldDrawer.h"
 #include "ode/ItemFields.h"
 #include "ode/TrajectoryActions.h"
+#include "plot/windows/TimeWindowLink.h"
 
 namespace zv {
 
-class TPlot11Win;
+class TPlot111Win;
 
 class TrajectoryRun final : public RecordWatcher {
 public:
     // `item` must outlive the run; `delay` is the watched pause per step in
     // units of "retraso".
-    TrajectoryRun(TPlot11Win& window, const PlotItem& item, bool watch, int32_t delay);
+    TrajectoryRun(TPlot111Win& window, const PlotItem& item, bool watch, int32_t delay);
     ~TrajectoryRun() override;
     TrajectoryRun(const TrajectoryRun&) = delete;
     TrajectoryRun& operator=(const TrajectoryRun&) = delete;
@@ -43,17 +48,22 @@ private:
     int16_t AfterStep();
     void Show();
     void DrawFieldVector();
+    void ShowTimeSteps();
     int16_t ReadStopKey();
 
-    TPlot11Win& window_;
+    TPlot111Win& window_;
     const PlotItem& item_;
     bool watch_;
+    TrajectoryView view_;
     std::chrono::microseconds pausePerStep_;
     CurveOptions options_;
     CurveDrawing drawing_;
     std::optional<RecordStrokes> strokes_;
     bool terms_;          // a recursion: each term a point
+    bool timed_;          // a dx/dt trajectory, which time windows show
     bool strobe_ = false;
+    CurvePen pen_;
+    std::vector<TimedPoint> timePath_;  // watched steps the time windows have not shown yet
     std::optional<VectorFieldSystem> field_;
     bool hasPoint_ = false;
     Real t_ = 0;

@@ -43,9 +43,10 @@ void TPlot111Win::ShowNewTrajectory(int item, int record) {
         if (w && !w->IsClosed()) w->ShowTrajectory(item, record);
 }
 
-void TPlot111Win::DrawTimeSegment(Real t0, const Vec3& p0, Real t1, const Vec3& p1, const CurvePen& pen) {
+void TPlot111Win::DrawTimeSteps(std::span<const TimedPoint> path, const CurvePen& pen) {
+    if (path.size() < 2) return;
     for (TimeWindowLink* w : timeWindows_)
-        if (w && !w->IsClosed()) w->DrawStep(t0, p0, t1, p1, pen);
+        if (w && !w->IsClosed()) w->DrawSteps(path, pen);
 }
 
 TrajectoryTolerances TPlot111Win::TrajectoryValues() const {
@@ -56,6 +57,11 @@ void TPlot111Win::TimeRangeExtent(Vec3& lo, Vec3& hi) const {
     const ViewRect& v = Map().View();
     lo = {v.xMin, v.yMin, 0};
     hi = {v.xMax, v.yMax, 0};
+}
+
+void TPlot111Win::RedrawWhole() {
+    TPlot11Win::RedrawWhole();
+    RedrawTimeWindows();
 }
 
 void TPlot111Win::ItemListChanged() {

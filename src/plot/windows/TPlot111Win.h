@@ -4,6 +4,7 @@
 // and what those windows read of their owner to integrate as it does.
 #include <array>
 
+#include "ode/FieldDrawer.h"
 #include "ode/ItemFields.h"
 #include "plot/windows/TPlot11Win.h"
 #include "plot/windows/TimeWindowLink.h"
@@ -30,21 +31,28 @@ public:
     // The window of the type once made (hidden ones included), else null.
     TimeWindowLink* TimeWindow(int type) const;
     // The hooks of the trajectory driver: every open time window redraws in
-    // full, shows a new record, or draws one watched step.
+    // full, shows a new record, or draws the latest watched steps.
     void RedrawTimeWindows();
     void ShowNewTrajectory(int item, int record);
-    void DrawTimeSegment(Real t0, const Vec3& p0, Real t1, const Vec3& p1, const CurvePen& pen);
+    void DrawTimeSteps(std::span<const TimedPoint> path, const CurvePen& pen);
 
     // What a time window integrates with: the room this window gives an
-    // item's trajectories, and its tolerances in world units of its view.
-    virtual TrajectoryRoom TrajectoryRoomOf(const PlotItem& item) const { return PlaneRoom(item, Map()); }
+    // item's trajectories (TrajectoryRoomOf), and its tolerances in world
+    // units of its view.
     TrajectoryTolerances TrajectoryValues() const;
+    // Where a trajectory being computed shows on this window: its room, and
+    // each point placed in the map's world (in space, projected).
+    virtual TrajectoryView TrajectoryViewOf(const PlotItem& item) const { return PlaneTrajectoryView(item, Map()); }
     // What a new time window takes its vertical range from: the view (with
     // z 0) in the plane, the scene box in space.
     virtual void TimeRangeExtent(Vec3& lo, Vec3& hi) const;
 
     // Items changed: the time windows show them again.
     void ItemListChanged() override;
+
+protected:
+    // A parameter moved: the time windows follow it too.
+    void RedrawWhole() override;
 
 private:
     std::array<TimeWindowLink*, 4> timeWindows_{};  // owned by the platform as windows owned by this one

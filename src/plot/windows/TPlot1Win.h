@@ -94,6 +94,9 @@ protected:
     virtual void PassToDependent(int /*index*/) {}
     // An implicit item that uses a changed parameter is traced afresh.
     virtual void ForgetTracing(int /*index*/) {}
+    // A parameter change is drawn whole, now; windows that follow this one
+    // (time windows) are drawn again too.
+    virtual void RedrawWhole();
 
     void OnKeyDown(int key, unsigned modifiers) override;
     void OnTimer(int id) override;
@@ -101,7 +104,6 @@ protected:
 
 private:
     struct Running;
-    void RedrawWhole();
     void ValuesMoved(const std::vector<int>& indexes);
     void ShowParameterValue(int index);
     void FinishAnimation();

@@ -8,6 +8,7 @@
 #include "layers/SlotArrays.h"
 #include "layers/windows/LaunchValues.h"
 #include "platform/CommandTable.h"
+#include "ode/ItemFields.h"
 #include "platform/TopLevel.h"
 #include "plot/CompileItem.h"
 #include "plot/DerivedItems.h"
@@ -58,6 +59,8 @@ void TPlotWin::SetupWindow() {
 void TPlotWin::ItemListChanged() { companions_->ItemsChanged(); }
 void TPlotWin::ItemsRemoved(const IndexMap& map) { companions_->ItemsRemoved(map); }
 void TPlotWin::ItemsSwapped(int a, int b) { companions_->ItemsSwapped(a, b); }
+
+TrajectoryRoom TPlotWin::TrajectoryRoomOf(const PlotItem& item) const { return PlaneRoom(item, Map()); }
 
 TTableWin& TPlotWin::OpenTableWindow(int index, int trajectory) { return companions_->OpenTable(index, trajectory); }
 TDataWin& TPlotWin::OpenDataWindow() { return companions_->OpenData(); }

@@ -18,6 +18,7 @@ class TextCompanions;
 class TNoteWin;
 class TTableWin;
 class TDataWin;
+struct TrajectoryRoom;
 
 class TPlotWin : public TFuncWin {
 public:
@@ -101,6 +102,9 @@ public:
     bool HasNotebook() const { return hasNotebook_; }
     // Windows that show space make the tables of the 3D kinds.
     virtual bool ShowsSpace() const { return false; }
+    // The room an item's trajectories and sequences run in: the view in the
+    // plane, a box in space.
+    virtual TrajectoryRoom TrajectoryRoomOf(const PlotItem& item) const;
 
     // ---- texts and pictures on the items (TPlotWinTexts.cpp) ----
     // Point items are the anchors of texts and pictures.

@@ -36,7 +36,10 @@ ErrorCode TextCompanions::HostReadNumber(std::string_view text, Real& out) {
 TrajectoryDriver TextCompanions::HostTrajectoryDriver() {
     const TrajectorySettings* settings = window_.Trajectories();
     tolerances_ = TolerancesFor(settings ? *settings : TrajectorySettings{}, window_.Map().PixelSizeX());
-    return PlaneTrajectoryDriver(window_.Translator(), window_.Map(), tolerances_);
+    const TPlotWin& window = window_;
+    return WindowTrajectoryDriver(
+        window_.Translator(), window_.Map(), [&window](const PlotItem& item) { return window.TrajectoryRoomOf(item); },
+        tolerances_);
 }
 
 void TextCompanions::HostDocumentChanged() { window_.MarkChanged(); }

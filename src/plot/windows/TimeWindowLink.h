@@ -4,6 +4,7 @@
 // stand on the item layers and are made by the factory the program
 // registers, so the item layers do not depend on them.
 #include <functional>
+#include <span>
 
 #include "base/Real.h"
 #include "plot/CurveDrawing.h"
@@ -11,6 +12,12 @@
 namespace zv {
 
 class TPlot111Win;
+
+// A point of a trajectory at its time.
+struct TimedPoint {
+    Real t = 0;
+    Vec3 p;
+};
 
 class TimeWindowLink {
 public:
@@ -23,8 +30,9 @@ public:
     virtual void RedrawFull() = 0;
     // A new trajectory record of the item: drawn into the picture now.
     virtual void ShowTrajectory(int item, int record) = 0;
-    // One step of a trajectory being watched, in the record's pen.
-    virtual void DrawStep(Real t0, const Vec3& p0, Real t1, const Vec3& p1, const CurvePen& pen) = 0;
+    // The latest steps of a trajectory being watched, each point joined to
+    // the next, in the record's pen.
+    virtual void DrawSteps(std::span<const TimedPoint> path, const CurvePen& pen) = 0;
 };
 
 // Makes the time window of a type (0..3) for the owner; `gone` runs when the

@@ -41,7 +41,8 @@ void TPlotCWin::MouseModeChanged(int16_t old) {
 void TPlotCWin::TrajectoryClickAt(platform::Point at, bool watch) {
     // Without a shown initial-value dialog the click does nothing.
     if (!ivp_ || !ivp_->ClickTarget()) return;
-    ivp_->Click(PixelToWorld(at.x, at.y), watch);
+    const WorldPoint w = PixelToWorld(at.x, at.y);
+    ivp_->Click({w.x, w.y, 0}, watch);
 }
 
 void TPlotCWin::CollectAt(platform::Point at) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ode/windows/IvpTools.h"
 #include "platform/CommandTable.h"
 #include "plot/CompileItem.h"
 #include "plot/DrawerRegistry.h"
@@ -19,8 +20,6 @@ namespace zv {
 
 TPlotRWin::TPlotRWin(const LaunchValues& launch, WindowKind kind, platform::Window* parent)
     : TPlotQWin(launch, kind, parent), projection_(std::make_unique<SceneProjection>(scene_)) {}
-
-
 
 void TPlotRWin::SetupWindow() {
     TPlotQWin::SetupWindow();
@@ -188,6 +187,8 @@ void TPlotRWin::ClearDocument() {
 
 const platform::CommandTable& TPlotRWin::ClassCommands() {
     using W = TPlotRWin;
+    auto ivp = [](W& w, int id) { w.InitialValueTools().Command(id); };
+    auto ivpEnabled = [](const W& w, int id) { return IvpTools::Enabled(w.Items(), id, true); };
     static const platform::LayerCommands<W> table("TPlotRWin", &TPlotQWin::ClassCommands(), {
         {kCmdRotateRight, [](W& w, int) { RotateObserver(w.scene_, true), w.ObserverChanged(); }},
         {kCmdRotateLeft, [](W& w, int) { RotateObserver(w.scene_, false), w.ObserverChanged(); }},
@@ -229,6 +230,9 @@ const platform::CommandTable& TPlotRWin::ClassCommands() {
          [](const W& w, int) { return w.scene_.axisEndLabels; }},
         {kCmdSpaceField, [](W& w, int id) { w.NewSpaceOdeCommand(id); }},
         {kCmdSpaceRecursion, [](W& w, int id) { w.NewSpaceOdeCommand(id); }},
+        // The initial-value dialogs, enabled while there are items they solve.
+        {IvpTools::kCmdFieldTrajectory, ivp, ivpEnabled},
+        {IvpTools::kCmdSequence, ivp, ivpEnabled},
     });
     return table;
 }

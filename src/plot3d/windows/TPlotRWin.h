@@ -14,6 +14,7 @@
 
 namespace zv {
 
+class IvpTools;
 class SceneProjection;
 class SightTester;
 class TObsDlg;
@@ -76,7 +77,15 @@ public:
     static constexpr int kCmdSpaceRecursion = 1012;
     // Their trajectories run in the item's box, or in the scene box widened.
     TrajectoryRoom TrajectoryRoomOf(const PlotItem& item) const override;
+    // A trajectory being computed shows projected, as the window draws it.
+    TrajectoryView TrajectoryViewOf(const PlotItem& item) const override;
     void TimeRangeExtent(Vec3& lo, Vec3& hi) const override;
+    // The initial-value dialogs of space ("dy/dt trayectoria", "Sucesion"),
+    // made on first use.
+    IvpTools& InitialValueTools();
+    bool TrajectoryClicksPossible() const override;
+    // Items changed: the initial-value dialogs list them again.
+    void ItemListChanged() override;
 
     // ---- the z-axis spin (Ctrl+T) ----
     static constexpr int kCmdSpin = 725;
@@ -167,7 +176,7 @@ protected:
     void OnMouseWheel(const platform::MouseEvent& e, int steps) override;
     // A click of the trajectory mode at the space point under it (left:
     // watched, right: drawn); false when no initial-value dialog takes it.
-    virtual bool TrajectoryFromClick(const Vec3& /*start*/, bool /*watched*/) { return false; }
+    virtual bool TrajectoryFromClick(const Vec3& start, bool watched);
     void OnDestroy() override;
 
 private:
@@ -180,6 +189,7 @@ private:
     void WatchedTrajectoryAt(platform::Point at);
     void DrawnTrajectoryAt(platform::Point at);
     std::unique_ptr<TObsDlg> observerDialog_;
+    std::unique_ptr<IvpTools> ivp_;
 };
 
 }  // namespace zv

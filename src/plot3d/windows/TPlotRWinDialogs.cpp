@@ -4,6 +4,7 @@
 #include "plot3d/SurfaceKinds.h"
 #include "plot3d/windows/TBoxDlg.h"
 #include "plot3d/windows/TObsDlg.h"
+#include "ode/windows/IvpTools.h"
 #include "plot3d/windows/TPlotRWin.h"
 
 namespace zv {
@@ -77,6 +78,7 @@ void TPlotRWin::DefineWeb(int index) {
 
 void TPlotRWin::OnDestroy() {
     if (observerDialog_ && observerDialog_->IsCreated()) observerDialog_->Destroy();
+    if (ivp_) ivp_->Close();
     TPlotQWin::OnDestroy();
 }
 

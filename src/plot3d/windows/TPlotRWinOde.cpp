@@ -1,7 +1,10 @@
 // Differential equations and recursions in space: the equation commands of
-// the 3D window that make them, their dialog, and the room their
-// trajectories run in.
+// the 3D window that make them, their dialog, the room their trajectories
+// run in, and the initial-value dialogs that add trajectories and sequences
+// (from their fields or from a click of the trajectories mode).
+#include "ode/windows/IvpTools.h"
 #include "plot/CompileItem.h"
+#include "plot3d/SpaceOdeDrawers.h"
 #include "plot3d/SceneProjection.h"
 #include "plot3d/SpaceDrawers.h"
 #include "plot3d/SpaceOdeForm.h"
@@ -14,6 +17,29 @@ const DrawerRegistry& TPlotRWin::Drawers() const { return SpaceDrawers(); }
 
 TrajectoryRoom TPlotRWin::TrajectoryRoomOf(const PlotItem& item) const {
     return SpaceRoom(item, scene_.boxLo, scene_.boxHi);
+}
+
+TrajectoryView TPlotRWin::TrajectoryViewOf(const PlotItem& item) const {
+    return SpaceTrajectoryView(item, *projection_, Map());
+}
+
+IvpTools& TPlotRWin::InitialValueTools() {
+    if (!ivp_) ivp_ = std::make_unique<IvpTools>(*this);
+    return *ivp_;
+}
+
+bool TPlotRWin::TrajectoryClicksPossible() const { return ivp_ && ivp_->ClickTarget(); }
+
+bool TPlotRWin::TrajectoryFromClick(const Vec3& start, bool watched) {
+    // Without a shown initial-value dialog the click does nothing.
+    if (!ivp_ || !ivp_->ClickTarget()) return false;
+    ivp_->Click(start, watched);
+    return true;
+}
+
+void TPlotRWin::ItemListChanged() {
+    TPlotQWin::ItemListChanged();
+    if (ivp_) ivp_->ItemsChanged();
 }
 
 void TPlotRWin::TimeRangeExtent(Vec3& lo, Vec3& hi) const {
