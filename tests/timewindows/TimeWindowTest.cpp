@@ -214,6 +214,23 @@ TEST_F(TimeWindow, AWatchedStepIsDrawnInEachDisplayMode) {
     EXPECT_FALSE(ColourAnywhere(*y, kCurveColour));
 }
 
+// A parameter of the field moved in the owner: the open time window shows
+// the trajectory of the new field at once.
+TEST_F(TimeWindow, AParameterChangeRedrawsTheOpenWindows) {
+    TPlot2Win& owner = PlaneOwner();
+    owner.SetParameter(1, Complex(1));  // A
+    PlotItem& field = owner.Items().Item(0);
+    field.texts[0] = "-A y";
+    field.texts[1] = "A x";
+    ASSERT_EQ(CompileItem(field, owner.Translator()), err::kOk);
+    TTimeWin* w = Opened(owner, 0);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(ColourNear(*w, 1, std::cos(1.0L), kRecordColour));
+    owner.SetParameter(1, Complex(2));
+    EXPECT_TRUE(ColourNear(*w, 1, std::cos(2.0L), kRecordColour));
+    EXPECT_FALSE(ColourNear(*w, 1, std::cos(1.0L), kRecordColour));
+}
+
 TEST_F(TimeWindow, ItsSettingsComeBackFromItsDefaultsFile) {
     platform::Placement placed;
     {
