@@ -131,6 +131,7 @@ TEST_F(SpaceIvp, ASequenceInSpaceKeepsItsTermsAndZ) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].start.z, 0.5L);
     EXPECT_EQ(records[0].tEnd, 10);
+    EXPECT_EQ(d.Text(kRecords), "0: (1.00000, 0.00000, 0.50000)");
     d.PressButton(kTable);
     ASSERT_FALSE(w.TableWindows().empty());
     const std::vector<std::string> lines = Lines(w.TableWindows().back()->TableText());

@@ -71,7 +71,9 @@ void TIvpDlg::OnControl(int id, platform::ControlEvent event) {
 }
 
 std::string TIvpDlg::RecordLine(const ItemAttachment& a) const {
-    return std::to_string(a.serial) + ": (" + FormatValue(a.start.x) + ", " + FormatValue(a.start.y) + ")";
+    std::string line = std::to_string(a.serial) + ": (" + FormatValue(a.start.x) + ", " + FormatValue(a.start.y);
+    if (space_) line += ", " + FormatValue(a.start.z);
+    return line + ")";
 }
 
 void TIvpDlg::FillRecords(int keep) {
