@@ -15,6 +15,12 @@ struct Mapping {
     int X(int x) const { return ox + static_cast<int>(std::lround(x * sx)); }
     int Y(int y) const { return oy + static_cast<int>(std::lround(y * sy)); }
     int Width(int w) const { return w <= 1 ? w : std::max(1, static_cast<int>(std::lround(w * (sx + sy) / 2))); }
+    // The far edges of a rectangle, an ellipse or an arc's box: the shape
+    // ends one pixel before them, and that last pixel is what is mapped, so
+    // that a shape filled without a pen (a metafile's filled rectangle)
+    // covers exactly its share of the larger or smaller picture.
+    int FarX(int x) const { return X(x - 1) + 1; }
+    int FarY(int y) const { return Y(y - 1) + 1; }
 };
 
 void PlayOp(const PictureOp& op, DC& dc, const Mapping& m) {
@@ -54,11 +60,11 @@ void PlayOp(const PictureOp& op, DC& dc, const Mapping& m) {
             break;
         }
         case OpKind::Polygon: dc.Polygon(points()); break;
-        case OpKind::Rectangle: dc.Rectangle(m.X(v[0]), m.Y(v[1]), m.X(v[2]), m.Y(v[3])); break;
+        case OpKind::Rectangle: dc.Rectangle(m.X(v[0]), m.Y(v[1]), m.FarX(v[2]), m.FarY(v[3])); break;
         case OpKind::FillRect: dc.FillRect({m.X(v[0]), m.Y(v[1]), m.X(v[2]), m.Y(v[3])}, static_cast<ColorRef>(v[4])); break;
-        case OpKind::Ellipse: dc.Ellipse(m.X(v[0]), m.Y(v[1]), m.X(v[2]), m.Y(v[3])); break;
+        case OpKind::Ellipse: dc.Ellipse(m.X(v[0]), m.Y(v[1]), m.FarX(v[2]), m.FarY(v[3])); break;
         case OpKind::Arc:
-            dc.Arc(m.X(v[0]), m.Y(v[1]), m.X(v[2]), m.Y(v[3]), m.X(v[4]), m.Y(v[5]), m.X(v[6]), m.Y(v[7]));
+            dc.Arc(m.X(v[0]), m.Y(v[1]), m.FarX(v[2]), m.FarY(v[3]), m.X(v[4]), m.Y(v[5]), m.X(v[6]), m.Y(v[7]));
             break;
         case OpKind::SetPixel:
             // A pixel played larger covers its whole cell: a lattice of
@@ -155,6 +161,11 @@ Picture Picture::Scaled(int factor) const {
         auto all = [&](size_t first, size_t count) {
             for (size_t i = first; i < first + count && i < v.size(); ++i) v[i] *= f;
         };
+        // A shape's box ends one pixel before its far edges (as when played).
+        auto box = [&] {
+            v[0] *= f, v[1] *= f;
+            v[2] = (v[2] - 1) * f + 1, v[3] = (v[3] - 1) * f + 1;
+        };
         switch (op.kind) {
             case OpKind::SetPen: v[1] = std::max(1, v[1]) * f; break;
             case OpKind::SetFont:
@@ -162,11 +173,14 @@ Picture Picture::Scaled(int factor) const {
                 op.font.width *= f;
                 break;
             case OpKind::SetClip:
-            case OpKind::Rectangle:
-            case OpKind::Ellipse: all(0, 4); break;
-            case OpKind::FillRect: all(0, 4); break;
+            case OpKind::FillRect:
             case OpKind::StretchBlt: all(0, 4); break;
-            case OpKind::Arc: all(0, 8); break;
+            case OpKind::Rectangle:
+            case OpKind::Ellipse: box(); break;
+            case OpKind::Arc:
+                box();
+                all(4, 4);
+                break;
             case OpKind::SetPixel:
                 // Becomes its f x f square (see playing into a larger rectangle).
                 op.kind = OpKind::FillRect;

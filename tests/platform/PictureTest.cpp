@@ -182,6 +182,51 @@ TEST_F(PictureTest, APixelDrawnLargerCoversItsCell) {
     EXPECT_EQ(scaled.Pixel(8, 11), Rgb(0, 0, 255));
 }
 
+// Two filled rectangles side by side, read back from a metafile (where they
+// are rectangles without a pen) and played smaller, larger and as a scaled
+// copy: no column between them is left unpainted and neither spills over
+// the other.
+TEST_F(PictureTest, MetafileFillsPlayedAtAnotherSizeMeetExactly) {
+    constexpr ColorRef kRed = Rgb(255, 0, 0), kBlue = Rgb(0, 0, 255);
+    Picture picture(10, 10);
+    {
+        DC dc(picture);
+        dc.FillRect({5, 0, 10, 10}, kBlue);
+        dc.FillRect({0, 0, 5, 10}, kRed);
+    }
+    std::optional<Picture> back = Picture::FromEmf(picture.ToEmf({0, 0, 265, 265}, ""));
+    ASSERT_TRUE(back.has_value());
+    const auto columns = [](const Image& image) {
+        std::string row;
+        for (int x = 0; x < image.Width(); ++x)
+            row += image.Pixel(x, image.Height() / 2) == kRed ? 'r' : image.Pixel(x, image.Height() / 2) == kBlue ? 'b' : '.';
+        return row;
+    };
+    struct Case {
+        const char* name;
+        int size;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"half", 5, "rrrbb"},  // the shared edge 2.5 rounds to 3
+        {"same", 10, "rrrrrbbbbb"},
+        {"four times", 40, std::string(20, 'r') + std::string(20, 'b')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image image(c.size, c.size, kWhite);
+        DC dc(image);
+        back->Play(dc, {0, 0, c.size, c.size});
+        EXPECT_EQ(columns(image), c.expected);
+    }
+    Image scaled(30, 30, kWhite);
+    {
+        DC dc(scaled);
+        back->Scaled(3).Play(dc);
+    }
+    EXPECT_EQ(columns(scaled), std::string(15, 'r') + std::string(15, 'b'));
+}
+
 TEST_F(PictureTest, SavesAndLoadsAFile) {
     Picture picture = Recorded();
     auto path = (std::filesystem::temp_directory_path() / ("zv_pic_" + std::to_string(::getpid()) + ".emf")).string();
