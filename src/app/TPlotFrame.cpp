@@ -34,7 +34,8 @@ void TPlotFrame::SetupWindow() {
     if (ReadFrameStateFile(StateFilePath(), state_)) maximisePending_ = state_.rect.maximised != 0;
     const platform::Size screen = platform::ScreenSize();
     RepairFrameRect(state_.rect, screen.width, screen.height, ProcessRandom());
-    MoveWindow(state_.rect.x, state_.rect.y, state_.rect.width, state_.rect.height);
+    // The stored rectangle is the frame's, edges included; maximising waits for the first paint.
+    SetPlacement({state_.rect.x, state_.rect.y, state_.rect.width, state_.rect.height, false});
     ShowCheckMarks();
     AcceptFiles(true);
 }

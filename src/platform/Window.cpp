@@ -107,6 +107,7 @@ bool Window::IsCreated() const { return impl_->created && !impl_->destroyed; }
 void Window::Show() {
     if (!Create()) return;
     impl_->frame->show();
+    impl_->ApplyPendingOuter();
     impl_->client->setFocus();
 }
 
@@ -203,7 +204,20 @@ void Window::SetPlacement(const Placement& placement) {
     if (!Create()) return;
     if (IsMaximised() || IsMinimised()) impl_->frame->showNormal();
     MoveWindow(placement.x, placement.y, placement.width, placement.height);
+    // A stored placement is the frame's: before the frame has its edges the
+    // size went to the client for now, and the frame takes it once they are known.
+    QWidget* f = impl_->frame;
+    if (f->frameGeometry().size() == f->geometry().size())
+        impl_->pendingOuter = Placement{placement.x, placement.y, placement.width, placement.height, false};
     if (placement.maximised) Maximise();
+}
+
+void Window::Impl::ApplyPendingOuter() {
+    if (!pendingOuter || !frame || frame->frameGeometry().size() == frame->geometry().size()) return;
+    if (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    const Placement p = *pendingOuter;
+    pendingOuter.reset();
+    self->MoveWindow(p.x, p.y, p.width, p.height);
 }
 
 void Window::MoveWindow(int x, int y, int width, int height) {
@@ -211,6 +225,7 @@ void Window::MoveWindow(int x, int y, int width, int height) {
     QWidget* f = impl_->frame;
     int extraW = f->frameGeometry().width() - f->geometry().width();
     int extraH = f->frameGeometry().height() - f->geometry().height();
+    impl_->pendingOuter.reset();
     f->move(x, y);
     f->resize(std::max(1, width - extraW), std::max(1, height - extraH));
     impl_->normal = {x, y, width, height, false};
@@ -222,6 +237,13 @@ void Window::Impl::RecordPlacement() {
     Qt::WindowStates s = frame->windowState();
     if (s & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
     QRect r = frame->frameGeometry();
+    if (pendingOuter && r.size() != frame->geometry().size()) {
+        // The edges are known now (a window manager gives them after the
+        // window is shown): the frame takes the stored size, outside this event.
+        qt::FrameWidget* f = frame;
+        QMetaObject::invokeMethod(
+            f, [f] { if (f->impl) f->impl->ApplyPendingOuter(); }, Qt::QueuedConnection);
+    }
     normal = {r.x(), r.y(), r.width(), r.height(), false};
 }
 

@@ -130,6 +130,9 @@ TEST_F(FrameTest, StateFileRoundTrip) {
     WriteIni({{150, 60, 500, 300, 0}, {true, false}});
     TPlotFrame* f = MakeFrame();
     EXPECT_EQ(f->NormalPlacement(), (platform::Placement{150, 60, 500, 300, false}));
+    // Shown, the frame with its edges keeps the stored size: it does not grow at each start.
+    f->Show();
+    EXPECT_EQ(f->NormalPlacement(), (platform::Placement{150, 60, 500, 300, false}));
     EXPECT_TRUE(f->IsMenuItemChecked(48));
     EXPECT_FALSE(f->IsMenuItemChecked(49));
     f->MoveWindow(170, 80, 520, 310);

@@ -251,6 +251,8 @@ TEST_F(TimeWindow, ItsSettingsComeBackFromItsDefaultsFile) {
     EXPECT_EQ(again->Axes().tickSize, 9);
     EXPECT_EQ(again->NormalPlacement().x, placed.x);
     EXPECT_EQ(again->NormalPlacement().y, placed.y);
+    EXPECT_EQ(again->NormalPlacement().width, placed.width);
+    EXPECT_EQ(again->NormalPlacement().height, placed.height);
     // A type without a file takes the built-in placement: a strip below the owner's corner.
     TTimeWin* fresh = Opened(other, 0);
     ASSERT_NE(fresh, nullptr);

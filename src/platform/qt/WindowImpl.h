@@ -107,6 +107,10 @@ struct Window::Impl {
     std::map<std::string, int> properties;
     std::map<int, int> timers;  // program id -> Qt timer id
     Placement normal{};
+    // An outer placement asked for before the frame's edges were known: it
+    // is asked for again once they are, so that it is the frame that gets
+    // that size (and a placement read back later is the one stored).
+    std::optional<Placement> pendingOuter;
     bool acceptFiles = false;
     bool polling = false;
     std::deque<int> polledKeys;
@@ -135,6 +139,7 @@ struct Window::Impl {
     void HandleWheel(const MouseEvent& e, int steps);
     QMouseEvent* MakeMouseEvent(MouseEvent event, bool down) const;
     void RecordPlacement();
+    void ApplyPendingOuter();
     void TimerFired(int qtTimerId);
     void CloseRequested();
     void DestroyNow();
