@@ -11,6 +11,7 @@
 #include "analysis/Roulette.h"
 #include "analysis/Solids.h"
 #include "support/RealNear.h"
+#include "support/SquareMap.h"
 
 namespace zv {
 namespace {
@@ -100,12 +101,7 @@ TEST(CentroidDarts, MeanOfTheKeptDarts) {
     EXPECT_EQ(ThrowDarts({{&disc, false}}, ft, view, 0, random).code, err::kValorPositivo);
 }
 
-WorldMap Map() {
-    ViewRect v;
-    v.cornersMode = true;
-    v.xMin = -5, v.xMax = 5, v.yMin = -5, v.yMax = 5;
-    return *WorldMap::Make(v, ImageRect{0, 0, 101, 101});
-}
+WorldMap Map() { return testsupport::SquareMap(101); }
 
 TEST(Roulette, AnOrdinaryCycloidFromTheXAxis) {
     FormulaTranslator ft;

@@ -16,6 +16,7 @@
 #include "plot/RevolutionTrees.h"
 #include "analysis/AnalysisSupport.h"
 #include "support/RealNear.h"
+#include "support/SquareMap.h"
 
 namespace zv {
 namespace {
@@ -25,12 +26,7 @@ using test::NearReal;
 constexpr Real kPi = std::numbers::pi_v<Real>;
 constexpr int kSlotT = op::kLetterT - op::kAt, kSlotU = kSlotT + 1;
 
-WorldMap Map() {
-    ViewRect v;
-    v.cornersMode = true;
-    v.xMin = -5, v.xMax = 5, v.yMin = -5, v.yMax = 5;
-    return *WorldMap::Make(v, ImageRect{0, 0, 401, 401});
-}
+WorldMap Map() { return testsupport::SquareMap(401); }
 
 // ---- surface of revolution ----
 

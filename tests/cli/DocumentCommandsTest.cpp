@@ -16,6 +16,7 @@
 #include "plot/Document.h"
 #include "plot/ParameterStore.h"
 #include "support/ScopedHome.h"
+#include "support/SineDocument.h"
 
 #ifdef ZV_CLI_PLOT
 #include "layers/windows/LaunchValues.h"
@@ -68,21 +69,8 @@ protected:
 
     // A document with the sine and a hidden parabola on the view [-4, 4] x [-3, 3].
     static DocumentState Sine() {
-        DocumentState doc = MakeDefaultDocument(kPlot2Kind);
-        doc.window.placement = {0, 0, 420, 340, false};
-        ParametersToDocument(MakeDefaultParameters(), doc);
-        doc.c[CReal::HalfWidth] = 4;
-        doc.c[CReal::XMin] = -4;
-        doc.c[CReal::XMax] = 4;
-        doc.c[CReal::YMin] = -3;
-        doc.c[CReal::YMax] = 3;
-        PlotItem sine = MakeDefaultItem(201);
-        sine.texts[1] = "sin(x)";
-        sine.texts[4] = "y = sin(x)";
-        sine.colour = 24;
-        sine.lower = -4;
-        sine.upper = 4;
-        doc.items.emplace_back(std::move(sine), "seno");
+        DocumentState doc = testsupport::SineDocument();
+        doc.items.front().item.texts[4] = "y = sin(x)";
         PlotItem parabola = MakeDefaultItem(201);
         parabola.texts[1] = "x\"2";  // a quote, to see it escaped
         parabola.visible = 0;

@@ -16,6 +16,7 @@
 #include "plot/Document.h"
 #include "plot/ParameterStore.h"
 #include "support/ScopedHome.h"
+#include "support/SineDocument.h"
 
 namespace {
 
@@ -50,22 +51,9 @@ protected:
     }
     void TearDown() override { home_.reset(); }
 
-    // The sine on the view [-4, 4] x [-3, 3].
+    // The sine on the view [-4, 4] x [-3, 3], saved.
     fs::path SineDocument() {
-        DocumentState doc = MakeDefaultDocument(kPlot2Kind);
-        doc.window.placement = {0, 0, 420, 340, false};
-        ParametersToDocument(MakeDefaultParameters(), doc);
-        doc.c[CReal::HalfWidth] = 4;
-        doc.c[CReal::XMin] = -4;
-        doc.c[CReal::XMax] = 4;
-        doc.c[CReal::YMin] = -3;
-        doc.c[CReal::YMax] = 3;
-        PlotItem sine = MakeDefaultItem(201);
-        sine.texts[1] = "sin(x)";
-        sine.colour = 24;
-        sine.lower = -4;
-        sine.upper = 4;
-        doc.items.emplace_back(std::move(sine), "seno");
+        const DocumentState doc = testsupport::SineDocument();
         const fs::path p = dir_ / "seno.zv2";
         EXPECT_EQ(SaveDocumentFile(p, doc), err::kOk);
         return p;

@@ -10,17 +10,13 @@
 #include "ode/FieldDrawer.h"
 #include "ode/TrajectoryRecords.h"
 #include "plot/CompileItem.h"
+#include "support/SquareMap.h"
 
 namespace zv {
 namespace {
 
 // x and y from -5 to 5 on 401 x 401 pixels.
-WorldMap Map() {
-    ViewRect v;
-    v.cornersMode = true;
-    v.xMin = -5, v.xMax = 5, v.yMin = -5, v.yMax = 5;
-    return *WorldMap::Make(v, ImageRect{0, 0, 401, 401});
-}
+WorldMap Map() { return testsupport::SquareMap(401); }
 
 PlotItem Item(FormulaTranslator& ft, int16_t kind, std::array<const char*, 3> texts) {
     PlotItem p = MakeDefaultItem(kind);

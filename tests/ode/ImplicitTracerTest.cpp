@@ -13,6 +13,7 @@
 #include "formula/FormulaTranslator.h"
 #include "ode/ImplicitTracer.h"
 #include "plot/CompileItem.h"
+#include "support/SquareMap.h"
 
 namespace zv {
 namespace {
@@ -20,12 +21,7 @@ namespace {
 constexpr Real kPi = std::numbers::pi_v<Real>;
 
 // x and y from -5 to 5 on 401 x 401 pixels: 0.025 units per pixel.
-WorldMap Map() {
-    ViewRect v;
-    v.cornersMode = true;
-    v.xMin = -5, v.xMax = 5, v.yMin = -5, v.yMax = 5;
-    return *WorldMap::Make(v, ImageRect{0, 0, 401, 401});
-}
+WorldMap Map() { return testsupport::SquareMap(401); }
 
 struct Traced {
     PlotItem item;

@@ -8,6 +8,7 @@
 #include "ode/IvpForms.h"
 #include "ode/TrajectoryActions.h"
 #include "plot/CompileItem.h"
+#include "support/SquareMap.h"
 
 namespace zv {
 namespace {
@@ -148,10 +149,7 @@ TEST(IvpForms, DelayTakesOnlyPositiveWholeNumbers) {
 
 TEST(IvpForms, SequencesTellTheirPeriodOrWhereTheyStopped) {
     FormulaTranslator ft;
-    ViewRect v;
-    v.cornersMode = true;
-    v.xMin = -5, v.xMax = 5, v.yMin = -5, v.yMax = 5;
-    const WorldMap map = *WorldMap::Make(v, ImageRect{0, 0, 401, 401});
+    const WorldMap map = testsupport::SquareMap(401);
     struct Case {
         const char* name;
         const char* fx;
@@ -188,10 +186,7 @@ TEST(IvpForms, SequencesTellTheirPeriodOrWhereTheyStopped) {
 
 TEST(IvpForms, AKeptStartFollowsItsTexts) {
     FormulaTranslator ft;
-    ViewRect v;
-    v.cornersMode = true;
-    v.xMin = -5, v.xMax = 5, v.yMin = -5, v.yMax = 5;
-    const WorldMap map = *WorldMap::Make(v, ImageRect{0, 0, 401, 401});
+    const WorldMap map = testsupport::SquareMap(401);
     PlotItem p = MakeDefaultItem(212);
     p.texts[0] = "x+1";
     p.texts[1] = "y";

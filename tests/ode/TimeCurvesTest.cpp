@@ -11,6 +11,7 @@
 #include "ode/TimeCurves.h"
 #include "ode/TrajectoryRecords.h"
 #include "plot/CompileItem.h"
+#include "support/SquareMap.h"
 
 namespace zv {
 namespace {
@@ -64,12 +65,7 @@ WorldMap TimeMap() {
 }
 
 // The owner's view: x and y from -5 to 5 on 401 x 401 pixels.
-WorldMap OwnerMap() {
-    ViewRect v;
-    v.cornersMode = true;
-    v.xMin = -5, v.xMax = 5, v.yMin = -5, v.yMax = 5;
-    return *WorldMap::Make(v, ImageRect{0, 0, 401, 401});
-}
+WorldMap OwnerMap() { return testsupport::SquareMap(401); }
 
 struct CurveCase {
     const char* name;

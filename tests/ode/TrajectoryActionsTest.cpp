@@ -11,6 +11,7 @@
 #include "ode/TrajectoryRecords.h"
 #include "plot/CompileItem.h"
 #include "support/RealNear.h"
+#include "support/SquareMap.h"
 
 namespace zv {
 namespace {
@@ -18,12 +19,7 @@ namespace {
 using test::NearReal;
 constexpr Real kPi = std::numbers::pi_v<Real>;
 
-WorldMap Map() {
-    ViewRect v;
-    v.cornersMode = true;
-    v.xMin = -5, v.xMax = 5, v.yMin = -5, v.yMax = 5;
-    return *WorldMap::Make(v, ImageRect{0, 0, 401, 401});
-}
+WorldMap Map() { return testsupport::SquareMap(401); }
 
 struct Fixture : ::testing::Test {
     FormulaTranslator ft;

@@ -4,6 +4,7 @@
 #include "plot/CompileItem.h"
 #include "support/RealNear.h"
 #include "plot2d/Polynomial.h"
+#include "support/SquareMap.h"
 
 namespace zv {
 namespace {
@@ -85,10 +86,7 @@ TEST(Polynomial, NewItemSpreadOverTheViewAndCompiled) {
 }
 
 TEST(Polynomial, FoundWithinFourPixels) {
-    ViewRect v;
-    v.cornersMode = true;
-    v.xMin = -5, v.xMax = 5, v.yMin = -5, v.yMax = 5;
-    const WorldMap map = *WorldMap::Make(v, ImageRect{0, 0, 101, 101});
+    const WorldMap map = testsupport::SquareMap(101);
     PlotItem p = Through({{-1, 2, 0}, {0, 1, 0}, {2, 5, 0}});
     EXPECT_EQ(FindPolynomialPoint(p, map, 54, 36), 1);
     EXPECT_EQ(FindPolynomialPoint(p, map, 55, 40), -1);

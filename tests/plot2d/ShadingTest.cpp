@@ -9,18 +9,14 @@
 #include "plot/CompileItem.h"
 #include "plot/ItemArray.h"
 #include "plot2d/Shading.h"
+#include "support/SquareMap.h"
 
 namespace {
 
 using namespace zv;
 
 // x and y from -5 to 5 on 101 x 101 pixels: 0.1 units per pixel, origin at (50, 50).
-WorldMap Map() {
-    ViewRect v;
-    v.cornersMode = true;
-    v.xMin = -5, v.xMax = 5, v.yMin = -5, v.yMax = 5;
-    return *WorldMap::Make(v, ImageRect{0, 0, 101, 101});
-}
+WorldMap Map() { return testsupport::SquareMap(101); }
 
 Real WorldX(int col) { return -5 + col * 0.1L; }
 Real WorldY(int row) { return 5 - row * 0.1L; }

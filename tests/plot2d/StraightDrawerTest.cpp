@@ -6,16 +6,12 @@
 
 #include "plot/CompileItem.h"
 #include "plot2d/StraightDrawer.h"
+#include "support/SquareMap.h"
 
 namespace zv {
 namespace {
 
-WorldMap Map() {
-    ViewRect v;
-    v.cornersMode = true;
-    v.xMin = -5, v.xMax = 5, v.yMin = -5, v.yMax = 5;
-    return *WorldMap::Make(v, ImageRect{0, 0, 101, 101});
-}
+WorldMap Map() { return testsupport::SquareMap(101); }
 
 PlotItem Compiled(FormulaTranslator& ft, int16_t kind, std::array<const char*, 4> texts) {
     PlotItem p = MakeDefaultItem(kind);

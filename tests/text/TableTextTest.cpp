@@ -16,6 +16,7 @@
 #include "resources/Resources.h"
 #include "text/TableText.h"
 #include "text/TrajectoryRows.h"
+#include "support/SquareMap.h"
 
 namespace zv {
 namespace {
@@ -39,12 +40,7 @@ std::vector<std::string> Cells(const std::string& line) {
     return cells;
 }
 
-WorldMap Map() {
-    ViewRect v;
-    v.cornersMode = true;
-    v.xMin = -5, v.xMax = 5, v.yMin = -5, v.yMax = 5;
-    return *WorldMap::Make(v, ImageRect{0, 0, 401, 401});
-}
+WorldMap Map() { return testsupport::SquareMap(401); }
 
 class Tables : public ::testing::Test {
 protected:
