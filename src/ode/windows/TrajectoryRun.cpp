@@ -46,6 +46,9 @@ TrajectoryRun::~TrajectoryRun() = default;
 
 void TrajectoryRun::Begin(const ItemAttachment& record) {
     strokes_.reset();
+    // What is left of the previous record goes to the time windows in its own pen.
+    ShowTimeSteps();
+    timePath_.clear();
     const TrajectorySettings& settings = window_.TrajectoryOptions();
     strobe_ = settings.stroboscope && timed_;
     if (strobe_) drawing_.dotRadius = MarkerRadiusPx(settings.strobeSize, options_.deviceWidthPx, options_.resolutionFactor);
@@ -55,8 +58,6 @@ void TrajectoryRun::Begin(const ItemAttachment& record) {
     pen_ = TrajectoryPen(record, options_);
     strokes_.emplace(window_.Map(), drawing_, pen_, record, strobe_ ? &settings : nullptr);
     hasPoint_ = false;
-    ShowTimeSteps();
-    timePath_.clear();
 }
 
 void TrajectoryRun::Point(Real t, const Vec3& p) {
@@ -117,7 +118,7 @@ void TrajectoryRun::ShowTimeSteps() {
 }
 
 void TrajectoryRun::DrawFieldVector() {
-    if (!field_ || !hasPoint_ || window_.ShowsSpace()) return;
+    if (!field_ || !hasPoint_) return;
     const WorldMap& map = window_.Map();
     if (!map.Contains({point_.x, point_.y})) return;
     Vec3 v;
