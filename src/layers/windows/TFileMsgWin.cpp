@@ -1,5 +1,8 @@
 #include "layers/windows/TFileMsgWin.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <filesystem>
 #include <system_error>
 
@@ -274,6 +277,23 @@ void TFileMsgWin::ShowWindow() {
 // ---------------------------------------------------------------- help
 
 void TFileMsgWin::ShowHelpTopic(int k) { ShowHelpText(HelpTopic(k)); }
+
+std::size_t FindTopicWord(std::string_view text, std::string_view word) {
+    if (word.empty()) return std::string_view::npos;
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    const auto it = std::search(text.begin(), text.end(), word.begin(), word.end(),
+                                [&](char a, char b) { return lower(a) == lower(b); });
+    return it == text.end() ? std::string_view::npos : static_cast<std::size_t>(it - text.begin());
+}
+
+void TFileMsgWin::ShowHelpTopicAt(int k, std::string_view word) {
+    ShowHelpTopic(k);
+    if (!helpWindow_) return;
+    const std::string text = helpWindow_->ClientText();
+    const std::size_t at = FindTopicWord(text, word);
+    if (at == std::string::npos) return;
+    helpWindow_->SetClientSelection(static_cast<int>(at), static_cast<int>(at + word.size()));
+}
 
 void TFileMsgWin::ShowHelpText(std::string_view name) {
     if (const ErrorCode code = ShowHelpResource(this, helpWindow_, name); code != err::kOk) ShowErrorCode(code);

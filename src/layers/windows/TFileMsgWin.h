@@ -46,6 +46,10 @@ struct FileDialogData {
     std::string path;
 };
 
+// Where `word` first occurs in `text`, letters compared without their case;
+// npos when it does not (or the word is empty).
+std::size_t FindTopicWord(std::string_view text, std::string_view word);
+
 class TFileMsgWin : public platform::Window {
 public:
     static constexpr int kCmdSave = 57;
@@ -91,6 +95,9 @@ public:
     const std::string& HelpTopic(int k) const;
     // The window showing help texts, while it is open.
     platform::Window* HelpWindow() const;
+    // Help topic k shown with the first occurrence of `word` (any case)
+    // selected: an equation dialog's "ayuda" at its kind's word.
+    void ShowHelpTopicAt(int k, std::string_view word);
 
     // ---- protection ----
     const WindowProtection& Protection() const { return protection_; }

@@ -11,16 +11,7 @@ namespace {
 
 constexpr int kColourChooserButton = 208;
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
 }  // namespace
-
-std::size_t FindTopicWord(std::string_view text, std::string_view word) {
-    if (word.empty()) return std::string_view::npos;
-    const auto it = std::search(text.begin(), text.end(), word.begin(), word.end(),
-                                [](char a, char b) { return Lower(a) == Lower(b); });
-    return it == text.end() ? std::string_view::npos : static_cast<std::size_t>(it - text.begin());
-}
 
 TEditExmpDlg::TEditExmpDlg(TPlotWin& owner, PlotItem& item, const EquationLayout& layout,
                            const EquationContext& context)
@@ -80,16 +71,7 @@ void TEditExmpDlg::OpenColourChooser(int button) {
     window_.OpenColourWindow(role);
 }
 
-void TEditExmpDlg::ShowHelp() {
-    window_.Command(TPlotWin::kCmdFirstHelp + kEquationHelpTopic);
-    platform::Window* help = window_.HelpWindow();
-    if (!help) return;
-    const std::string text = help->ClientText();
-    const std::size_t at = FindTopicWord(text, EquationHelpTopic(item_));
-    if (at == std::string::npos) return;
-    const std::string_view topic = EquationHelpTopic(item_);
-    help->SetClientSelection(static_cast<int>(at), static_cast<int>(at + topic.size()));
-}
+void TEditExmpDlg::ShowHelp() { window_.ShowHelpTopicAt(kEquationHelpTopic, EquationHelpTopic(item_)); }
 
 bool TEditExmpDlg::OnButton(int id) {
     if (id == kCancel) return true;

@@ -53,8 +53,4 @@ private:
     bool rolesLent_ = false;
 };
 
-// Where `word` first appears in `text`, ignoring the case of ASCII letters;
-// npos when it does not.
-std::size_t FindTopicWord(std::string_view text, std::string_view word);
-
 }  // namespace zv

@@ -52,7 +52,7 @@ void TPlotRWin::NewSpaceOdeCommand(int id) {
     // The new entry exists while its dialog is open; cancel removes it.
     int index = -1;
     if (const ErrorCode e = Items().AddDefaultItem(kind, 0, 1, index); e != err::kOk) return ShowErrorCode(e);
-    TSpaceOdeDlg dialog(this, Items().Item(index), Translator(), Format());
+    TSpaceOdeDlg dialog(*this, Items().Item(index), Translator(), Format());
     if (dialog.Execute() != 1) {
         Items().DiscardLast();
         return;
@@ -67,7 +67,7 @@ void TPlotRWin::NewSpaceOdeCommand(int id) {
 }
 
 bool TPlotRWin::EditSpaceOde(int index) {
-    TSpaceOdeDlg dialog(this, Items().Item(index), Translator(), Format());
+    TSpaceOdeDlg dialog(*this, Items().Item(index), Translator(), Format());
     if (dialog.Execute() != 1) return false;
     if (const ErrorCode e = CompileItem(Items().Item(index), Translator()); e != err::kOk) ShowErrorCode(e);
     RefreshItemLabel(index);

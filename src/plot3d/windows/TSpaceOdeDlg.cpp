@@ -2,13 +2,14 @@
 
 #include "dialogs/BoundControls.h"
 #include "dialogs/MessageDialogs.h"
+#include "layers/windows/TFileMsgWin.h"
+#include "plot3d/SpaceHelpWords.h"
 #include "plot3d/SpaceOdeForm.h"
 
 namespace zv {
 
-TSpaceOdeDlg::TSpaceOdeDlg(platform::TopLevel* owner, PlotItem& item, FormulaTranslator& ft,
-                           const NumberFormat& format)
-    : TDlg(owner, SpaceOdeTemplate(item.kind)), item_(item), ft_(ft), format_(format) {}
+TSpaceOdeDlg::TSpaceOdeDlg(TFileMsgWin& owner, PlotItem& item, FormulaTranslator& ft, const NumberFormat& format)
+    : TDlg(&owner, SpaceOdeTemplate(item.kind)), window_(owner), item_(item), ft_(ft), format_(format) {}
 
 void TSpaceOdeDlg::SetupWindow() {
     TDlg::SetupWindow();
@@ -18,6 +19,10 @@ void TSpaceOdeDlg::SetupWindow() {
 }
 
 bool TSpaceOdeDlg::OnButton(int id) {
+    if (id == kSpaceHelpButton) {
+        window_.ShowHelpTopicAt(kSpaceEquationHelpTopic, SpaceHelpWord(item_.kind));
+        return false;
+    }
     if (id != 1) return TDlg::OnButton(id);
     const BindingTable<PlotItem>& table = SpaceOdeBinding(item_.kind);
     const BindingOutcome outcome = ReadBinding(table, ReadControlValues(*this, table), TranslatorReader(ft_), item_);

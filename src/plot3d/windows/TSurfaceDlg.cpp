@@ -2,6 +2,7 @@
 
 #include "dialogs/MessageDialogs.h"
 #include "layers/windows/TPreWin.h"
+#include "plot3d/SpaceHelpWords.h"
 #include "plot3d/SurfaceForm.h"
 #include "resources/Resources.h"
 
@@ -54,6 +55,10 @@ bool TSurfaceDlg::OnButton(int id) {
         // The pen's chooser names what is being coloured.
         window_.RolesRef().titleString[static_cast<std::size_t>(role)] = -1;
         window_.OpenColourWindow(role, res::String(kSurfaceTitle));
+        return false;
+    }
+    if (id == kSpaceHelpButton) {
+        window_.ShowHelpTopicAt(kSpaceEquationHelpTopic, SpaceHelpWord(item_.kind));
         return false;
     }
     if (id != 1) return TDlg::OnButton(id);
