@@ -88,9 +88,14 @@ void RecordStrokes::Flush() {
 }
 
 TrajectoryView PlaneTrajectoryView(const PlotItem& item, const WorldMap& map) {
-    return {PlaneRoom(item, map), [&map](const Vec3& p, WorldPoint& w) {
+    return {PlaneRoom(item, map),
+            [&map](const Vec3& p, WorldPoint& w) {
                 w = {p.x, p.y};
                 return map.Contains(w);
+            },
+            [](const Vec3& p, WorldPoint& w) {
+                w = {p.x, p.y};
+                return true;
             }};
 }
 

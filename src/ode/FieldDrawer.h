@@ -22,6 +22,9 @@ struct TrajectoryView {
     TrajectoryRoom room;
     // The point in the map's world; false where it is not shown.
     std::function<bool(const Vec3& p, WorldPoint& w)> place;
+    // The same, shown or not (a direction is taken from it); false where the
+    // point has no place in the map's world.
+    std::function<bool(const Vec3& p, WorldPoint& w)> project;
 };
 
 // The plane: (x, y) as it is, shown inside the view.

@@ -14,9 +14,11 @@ const SceneProjection* SpaceProjection(const ItemDrawEnv& env) {
 
 TrajectoryView SpaceTrajectoryView(const PlotItem& item, const SceneProjection& projection, const WorldMap& map) {
     const SceneView& view = projection.View();
-    return {SpaceRoom(item, view.boxLo, view.boxHi), [&projection, &map](const Vec3& p, WorldPoint& w) {
+    return {SpaceRoom(item, view.boxLo, view.boxHi),
+            [&projection, &map](const Vec3& p, WorldPoint& w) {
                 return projection.Shows(p) && projection.ToPlane(p, w) && map.Contains(w);
-            }};
+            },
+            [&projection](const Vec3& p, WorldPoint& w) { return projection.ToPlane(p, w); }};
 }
 
 CurveDrawing DrawSpaceField(const PlotItem& item, const ItemDrawEnv& env) {

@@ -148,7 +148,9 @@ TEST_F(SpaceIvp, TrajectoryClicksStartAtTheSpacePointUnderTheMouse) {
     TPlot3Win& w = Make();
     const int field = Add(w, 310, {"-y", "x", "0"}, {-3, -3, -3}, {3, 3, 3}, false);
     TIvpDlg& d = Open(w, IvpTools::kCmdFieldTrajectory);
-    d.SetText(kDelay, "1");
+    // Slow enough that the watched run shows its steps and the field vector
+    // (every 30 ms) before it ends.
+    d.SetText(kDelay, "600");
     d.Check(kLimited, true);
     d.SetText(kDuration, "1");
     w.RefreshMenu();

@@ -32,8 +32,7 @@ TrajectoryRun::TrajectoryRun(TPlot111Win& window, const PlotItem& item, bool wat
       terms_(item.kind == KindCode(ItemKind::Recursion) || item.kind == KindCode(ItemKind::SpaceRecursion)),
       timed_(item.kind == KindCode(ItemKind::VectorField) || item.kind == KindCode(ItemKind::SpaceField)) {
     drawing_.pen = ItemPen(item, options_);
-    if (item.kind == KindCode(ItemKind::VectorField) && watch)
-        field_.emplace(item, window.Translator(), window.Map());
+    if (timed_ && watch) field_.emplace(item, window.Translator(), window.TrajectoryRoomOf(item));
     if (watch) {
         // The picture under the trajectory must be up to date before steps go over it.
         window_.Invalidate();
@@ -120,17 +119,24 @@ void TrajectoryRun::ShowTimeSteps() {
 void TrajectoryRun::DrawFieldVector() {
     if (!field_ || !hasPoint_) return;
     const WorldMap& map = window_.Map();
-    if (!map.Contains({point_.x, point_.y})) return;
+    WorldPoint at, ahead;
+    if (!view_.place(point_, at)) return;
     Vec3 v;
     if (!field_->Velocity(point_, t_, v)) return;
-    const Real px = v.x / map.PixelSizeX(), py = -v.y / map.PixelSizeY();
+    // The vector's direction on the screen: where a short step along it
+    // goes (in space, projected).
+    const Real speed = std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z);
+    if (!(speed > 0) || !std::isfinite(speed)) return;
+    const Real h = map.PixelSizeX() / speed;
+    if (!view_.project({point_.x + h * v.x, point_.y + h * v.y, point_.z + h * v.z}, ahead)) return;
+    const Real px = (ahead.x - at.x) / map.PixelSizeX(), py = -(ahead.y - at.y) / map.PixelSizeY();
     const Real len = std::hypot(px, py);
     if (!(len > 0) || !std::isfinite(len)) return;
     // As long as the field's own segments, at least a few pixels.
     const Real length =
         std::max<Real>(8, std::clamp<int32_t>(item_.fieldLength, 1, 400) * static_cast<Real>(map.Image().width) / 1000);
     const Real ux = px / len, uy = py / len;
-    const PixelPoint from = map.ToPixel({point_.x, point_.y});
+    const PixelPoint from = map.ToPixel(at);
     const int x1 = RoundToInt(from.x + length * ux), y1 = RoundToInt(from.y + length * uy);
     const Real head = length / 3;
     std::unique_ptr<platform::DC> dc = window_.ClientDC();
