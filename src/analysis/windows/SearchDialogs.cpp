@@ -30,8 +30,7 @@ void FillLines(platform::Dialog& d, int list, std::initializer_list<const char*>
 
 // The pieces an implicit item's stored components draw now, traced again.
 TracedPieces TracedComponents(const PlotItem& item, TPlot11Win& w) {
-    const TrajectorySettings* s = w.Trajectories();
-    const TrajectoryTolerances tol = TolerancesFor(s ? *s : TrajectorySettings{}, w.Map().PixelSizeX());
+    const TrajectoryTolerances tol = w.TrajectoryValues();
     TracedPieces pieces;
     for (const ItemAttachment& component : item.attachments) {
         std::vector<WorldPoint>& piece = pieces.emplace_back();

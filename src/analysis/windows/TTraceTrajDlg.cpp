@@ -73,8 +73,7 @@ const ItemAttachment* TTraceTrajDlg::ChosenRecord() const {
 
 TraceContext TTraceTrajDlg::View() {
     TPlot11Win& w = Window();
-    const TrajectorySettings* s = w.Trajectories();
-    return {w.Translator(), w.Map(), TolerancesFor(s ? *s : TrajectorySettings{}, w.Map().PixelSizeX())};
+    return {w.Translator(), w.Map(), w.TrajectoryValues()};
 }
 
 void TTraceTrajDlg::ChoiceChangedRecord() {

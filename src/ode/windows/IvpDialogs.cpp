@@ -14,10 +14,6 @@ using namespace ivp;
 constexpr int kPeriodString = 138;   // "periodo de la sucesión es "
 constexpr int kStoppedString = 139;  // "sucesión detenida en el término "
 
-TrajectoryTolerances WindowTolerances(TPlot11Win& w) {
-    return TolerancesFor(w.TrajectoryOptions(), w.Map().PixelSizeX());
-}
-
 std::vector<int16_t> FieldKinds(bool space) { return {space ? int16_t{310} : int16_t{210}}; }
 std::vector<int16_t> SequenceKinds(bool space) { return {space ? int16_t{312} : int16_t{212}}; }
 
@@ -49,7 +45,7 @@ bool TIvpFieldDlg::Compute(int item, const ControlValues& fields, bool watch) {
         return false;
     }
     if (watch) TypedDelay();
-    const TrajectoryTolerances tol = WindowTolerances(w);
+    const TrajectoryTolerances tol = w.TrajectoryValues();
     return Tools().Run(item, watch, [&](PlotItem& work, const StopPoll& poll, RecordWatcher& watcher) {
         AddFieldTrajectory(work, start, w.Translator(), w.TrajectoryRoomOf(work), tol, poll, &watcher);
     });
@@ -69,7 +65,7 @@ void TIvpFieldDlg::EndPoint() {
     Vec3 end;
     Real t = 0;
     if (!TrajectoryEndPoint(p, p.attachments[static_cast<std::size_t>(record)], w.Translator(), w.Map(),
-                            w.TrajectoryRoomOf(p), WindowTolerances(w), end, t))
+                            w.TrajectoryRoomOf(p), w.TrajectoryValues(), end, t))
         return;
     SetText(kX, ExactText(end.x));
     SetText(kY, ExactText(end.y));
@@ -100,7 +96,7 @@ bool TIvpSlopeDlg::Compute(int item, const ControlValues& fields, bool watch) {
         return false;
     }
     if (watch) TypedDelay();
-    const TrajectoryTolerances tol = WindowTolerances(w);
+    const TrajectoryTolerances tol = w.TrajectoryValues();
     return Tools().Run(item, watch, [&](PlotItem& work, const StopPoll& poll, RecordWatcher& watcher) {
         AddSlopeSolution(work, s.x, s.y, s.step, s.steps, s.method, s.colour, s.width, w.Translator(), w.Map(), tol,
                          poll, &watcher);

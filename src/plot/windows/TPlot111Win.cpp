@@ -49,10 +49,6 @@ void TPlot111Win::DrawTimeSteps(std::span<const TimedPoint> path, const CurvePen
         if (w && !w->IsClosed()) w->DrawSteps(path, pen);
 }
 
-TrajectoryTolerances TPlot111Win::TrajectoryValues() const {
-    return TolerancesFor(*Trajectories(), Map().PixelSizeX());
-}
-
 void TPlot111Win::TimeRangeExtent(Vec3& lo, Vec3& hi) const {
     const ViewRect& v = Map().View();
     lo = {v.xMin, v.yMin, 0};

@@ -36,10 +36,8 @@ public:
     void ShowNewTrajectory(int item, int record);
     void DrawTimeSteps(std::span<const TimedPoint> path, const CurvePen& pen);
 
-    // What a time window integrates with: the room this window gives an
-    // item's trajectories (TrajectoryRoomOf), and its tolerances in world
-    // units of its view.
-    TrajectoryTolerances TrajectoryValues() const;
+    // A time window integrates with the room this window gives an item's
+    // trajectories (TrajectoryRoomOf) and its tolerances (TrajectoryValues).
     // Where a trajectory being computed shows on this window: its room, and
     // each point placed in the map's world (in space, projected).
     virtual TrajectoryView TrajectoryViewOf(const PlotItem& item) const { return PlaneTrajectoryView(item, Map()); }

@@ -62,6 +62,11 @@ void TPlotWin::ItemsSwapped(int a, int b) { companions_->ItemsSwapped(a, b); }
 
 TrajectoryRoom TPlotWin::TrajectoryRoomOf(const PlotItem& item) const { return PlaneRoom(item, Map()); }
 
+TrajectoryTolerances TPlotWin::TrajectoryValues() const {
+    const TrajectorySettings* s = Trajectories();
+    return TolerancesFor(s ? *s : TrajectorySettings{}, Map().PixelSizeX());
+}
+
 TTableWin& TPlotWin::OpenTableWindow(int index, int trajectory) { return companions_->OpenTable(index, trajectory); }
 TDataWin& TPlotWin::OpenDataWindow() { return companions_->OpenData(); }
 

@@ -19,6 +19,7 @@ class TNoteWin;
 class TTableWin;
 class TDataWin;
 struct TrajectoryRoom;
+struct TrajectoryTolerances;
 
 class TPlotWin : public TFuncWin {
 public:
@@ -105,6 +106,9 @@ public:
     // The room an item's trajectories and sequences run in: the view in the
     // plane, a box in space.
     virtual TrajectoryRoom TrajectoryRoomOf(const PlotItem& item) const;
+    // The window's trajectory tolerances in world units of its view (the
+    // built-in ones where the window kind keeps none).
+    TrajectoryTolerances TrajectoryValues() const;
 
     // ---- texts and pictures on the items (TPlotWinTexts.cpp) ----
     // Point items are the anchors of texts and pictures.

@@ -34,8 +34,7 @@ ErrorCode TextCompanions::HostReadNumber(std::string_view text, Real& out) {
 }
 
 TrajectoryDriver TextCompanions::HostTrajectoryDriver() {
-    const TrajectorySettings* settings = window_.Trajectories();
-    tolerances_ = TolerancesFor(settings ? *settings : TrajectorySettings{}, window_.Map().PixelSizeX());
+    tolerances_ = window_.TrajectoryValues();
     const TPlotWin& window = window_;
     return WindowTrajectoryDriver(
         window_.Translator(), window_.Map(), [&window](const PlotItem& item) { return window.TrajectoryRoomOf(item); },
